@@ -1,0 +1,7 @@
+#pragma once
+
+namespace app {
+
+const char* appName();
+
+}  // namespace app
