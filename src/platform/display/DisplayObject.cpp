@@ -1,0 +1,302 @@
+#include "platform/display/DisplayObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+
+namespace {
+
+uint64_t& generation() {
+    static uint64_t g = 1;
+    return g;
+}
+
+struct FrameListener {
+    const DisplayObject* key;
+    std::weak_ptr<DisplayObject> node;
+};
+
+std::vector<FrameListener>& frameList(const std::string& type) {
+    static std::vector<FrameListener> enter, exit;
+    return type == events::ENTER_FRAME ? enter : exit;
+}
+
+bool isFrameEvent(const std::string& type) {
+    return type == events::ENTER_FRAME || type == events::EXIT_FRAME;
+}
+
+double normaliseDegrees(double deg) {
+    double r = std::fmod(deg, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    return r;
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    for (const char* t : {events::ENTER_FRAME, events::EXIT_FRAME}) {
+        auto& list = frameList(t);
+        std::erase_if(list, [this](const FrameListener& f) { return f.key == this; });
+    }
+    if (mask_ && mask_->maskedBy_ == this) mask_->maskedBy_ = nullptr;
+}
+
+uint64_t DisplayObject::renderGeneration() { return generation(); }
+void DisplayObject::markRenderDirty() { ++generation(); }
+
+void DisplayObject::setX(double v) {
+    if (x_ == v) return;
+    x_ = v;
+    markRenderDirty();
+}
+void DisplayObject::setY(double v) {
+    if (y_ == v) return;
+    y_ = v;
+    markRenderDirty();
+}
+void DisplayObject::setPosition(double x, double y) {
+    setX(x);
+    setY(y);
+}
+void DisplayObject::setScaleX(double v) {
+    if (scaleX_ == v) return;
+    scaleX_ = v;
+    markRenderDirty();
+}
+void DisplayObject::setScaleY(double v) {
+    if (scaleY_ == v) return;
+    scaleY_ = v;
+    markRenderDirty();
+}
+void DisplayObject::setRotation(double deg) {
+    const double r = normaliseDegrees(deg);
+    if (rotation_ == r) return;
+    rotation_ = r;
+    markRenderDirty();
+}
+void DisplayObject::setAlpha(double v) {
+    if (alpha_ == v) return;
+    alpha_ = v;
+    markRenderDirty();
+}
+void DisplayObject::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    markRenderDirty();
+}
+void DisplayObject::setBlendMode(BlendMode m) {
+    if (blendMode_ == m) return;
+    blendMode_ = m;
+    markRenderDirty();
+}
+void DisplayObject::setCacheAsBitmap(bool v) {
+    if (cacheAsBitmap_ == v) return;
+    cacheAsBitmap_ = v;
+    markRenderDirty();
+}
+void DisplayObject::setFilters(std::vector<Filter> f) {
+    filters_ = std::move(f);
+    markRenderDirty();
+}
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+    if (m.get() == this) return;
+    if (mask_ && mask_->maskedBy_ == this) mask_->maskedBy_ = nullptr;
+    mask_ = std::move(m);
+    if (mask_) mask_->maskedBy_ = this;
+    markRenderDirty();
+}
+void DisplayObject::setScrollRect(std::optional<Rect> r) {
+    scrollRect_ = r;
+    markRenderDirty();
+}
+
+Matrix DisplayObject::localMatrix() const {
+    Matrix m = Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_);
+    if (scrollRect_) m = m * Matrix::translation(-scrollRect_->x, -scrollRect_->y);
+    return m;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+double DisplayObject::width() const {
+    const Matrix m = Matrix::compose(0, 0, scaleX_, scaleY_, rotation_) *
+                     (scrollRect_ ? Matrix::translation(-scrollRect_->x, -scrollRect_->y)
+                                  : Matrix{});
+    const auto b = boundsIn(m);
+    return b ? b->width : 0;
+}
+
+double DisplayObject::height() const {
+    const Matrix m = Matrix::compose(0, 0, scaleX_, scaleY_, rotation_) *
+                     (scrollRect_ ? Matrix::translation(-scrollRect_->x, -scrollRect_->y)
+                                  : Matrix{});
+    const auto b = boundsIn(m);
+    return b ? b->height : 0;
+}
+
+void DisplayObject::setWidth(double w) {
+    const Matrix m = Matrix::compose(0, 0, 1, scaleY_, rotation_);
+    const auto b = boundsIn(m);
+    if (!b || b->width <= 0) return;
+    setScaleX(w / b->width);
+}
+
+void DisplayObject::setHeight(double h) {
+    const Matrix m = Matrix::compose(0, 0, scaleX_, 1, rotation_);
+    const auto b = boundsIn(m);
+    if (!b || b->height <= 0) return;
+    setScaleY(h / b->height);
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+}
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return top;
+}
+
+void DisplayObject::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+Point DisplayObject::localToGlobal(const Point& p) const { return concatenatedMatrix().apply(p); }
+
+Point DisplayObject::globalToLocal(const Point& p) const {
+    return concatenatedMatrix().inverted().apply(p);
+}
+
+std::optional<Rect> DisplayObject::boundsIn(const Matrix& toSpace) const {
+    if (scrollRect_) {
+        return toSpace.apply(Rect{scrollRect_->x, scrollRect_->y, scrollRect_->width,
+                                  scrollRect_->height});
+    }
+    const auto own = ownBounds();
+    if (!own) return std::nullopt;
+    return toSpace.apply(*own);
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* space) const {
+    Matrix m = concatenatedMatrix();
+    if (space) m = space->concatenatedMatrix().inverted() * m;
+    if (auto b = boundsIn(m)) return *b;
+    const Point o = m.apply(Point{0, 0});
+    return {o.x, o.y, 0, 0};
+}
+
+namespace {
+
+bool shapeHit(const DisplayObject& obj, const Point& local) {
+    if (!obj.visible()) return false;
+    if (const auto& sr = obj.scrollRect()) {
+        if (!sr->contains(local.x, local.y)) return false;
+    }
+    if (obj.hitContent(local.x, local.y)) return true;
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
+        for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) {
+            const DisplayObject& child = **it;
+            if (child.isMask()) continue;
+            const Point cp = child.localMatrix().inverted().apply(local);
+            if (shapeHit(child, cp)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+    if (!shapeFlag) return getBounds(nullptr).contains(stageX, stageY);
+    if (!visible_) return false;
+    const Point local = globalToLocal({stageX, stageY});
+    if (mask_ && !mask_->hitTestPoint(stageX, stageY, true)) return false;
+    return shapeHit(*this, local);
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return getBounds(nullptr).intersects(other.getBounds(nullptr));
+}
+
+bool DisplayObject::getProperty(std::string_view name, double& out) const {
+    if (name == "x") out = x_;
+    else if (name == "y") out = y_;
+    else if (name == "scaleX") out = scaleX_;
+    else if (name == "scaleY") out = scaleY_;
+    else if (name == "rotation") out = rotation_;
+    else if (name == "alpha") out = alpha_;
+    else if (name == "width") out = width();
+    else if (name == "height") out = height();
+    else if (name == "visible") out = visible_ ? 1 : 0;
+    else return false;
+    return true;
+}
+
+bool DisplayObject::setProperty(std::string_view name, double v) {
+    if (name == "x") setX(v);
+    else if (name == "y") setY(v);
+    else if (name == "scaleX") setScaleX(v);
+    else if (name == "scaleY") setScaleY(v);
+    else if (name == "rotation") setRotation(v);
+    else if (name == "alpha") setAlpha(v);
+    else if (name == "width") setWidth(v);
+    else if (name == "height") setHeight(v);
+    else if (name == "visible") setVisible(v != 0);
+    else return false;
+    return true;
+}
+
+void DisplayObject::drawContent(void* /*cairoContext*/, double /*alpha*/) const {}
+
+bool DisplayObject::hitContent(double /*localX*/, double /*localY*/) const { return false; }
+
+EventDispatcher* DisplayObject::propagationParent() const { return parent_; }
+
+std::shared_ptr<const void> DisplayObject::keepAlive() const {
+    auto w = weak_from_this();
+    return w.lock();
+}
+
+void DisplayObject::listenersChanged(const std::string& type, bool has) {
+    if (!isFrameEvent(type)) return;
+    auto& list = frameList(type);
+    if (has) {
+        list.push_back({this, weak_from_this()});
+    } else {
+        std::erase_if(list, [this](const FrameListener& f) { return f.key == this; });
+    }
+}
+
+void DisplayObject::broadcastFrameEvent(const char* type) {
+    // A snapshot: listeners that arrive during the broadcast get the next frame's.
+    std::vector<std::shared_ptr<DisplayObject>> targets;
+    for (const FrameListener& f : frameList(type)) {
+        if (auto n = f.node.lock()) targets.push_back(std::move(n));
+    }
+    for (auto& t : targets) {
+        if (!t->hasEventListener(type)) continue;
+        Event e(type);
+        t->dispatchEvent(e);
+    }
+}
+
+void DisplayObject::dispatchStageEvent(const char* type) {
+    Event e(type);
+    dispatchEvent(e);
+}
+
+}  // namespace platform
