@@ -201,8 +201,8 @@ Rect DisplayObject::getBounds(const DisplayObject* space) const {
 
 namespace {
 
-bool shapeHit(const DisplayObject& obj, const Point& local) {
-    if (!obj.visible()) return false;
+bool shapeHit(const DisplayObject& obj, const Point& local, bool ignoreVisibility = false) {
+    if (!ignoreVisibility && !obj.visible()) return false;
     if (const auto& sr = obj.scrollRect()) {
         if (!sr->contains(local.x, local.y)) return false;
     }
@@ -222,10 +222,13 @@ bool shapeHit(const DisplayObject& obj, const Point& local) {
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
     if (!shapeFlag) return getBounds(nullptr).contains(stageX, stageY);
-    if (!visible_) return false;
-    const Point local = globalToLocal({stageX, stageY});
-    if (mask_ && !mask_->hitTestPoint(stageX, stageY, true)) return false;
-    return shapeHit(*this, local);
+    return hitShape(stageX, stageY, false);
+}
+
+bool DisplayObject::hitShape(double stageX, double stageY, bool ignoreOwnVisibility) const {
+    if (!ignoreOwnVisibility && !visible_) return false;
+    if (mask_ && !mask_->hitShape(stageX, stageY, true)) return false;
+    return shapeHit(*this, globalToLocal({stageX, stageY}), true);
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {

@@ -117,6 +117,9 @@ public:
     // Whether the stage point lies on the object: by bounds, or by its drawn shape.
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
     bool hitTestObject(const DisplayObject& other) const;
+    // The shape test of hitTestPoint, optionally ignoring this object's own visibility (hit
+    // areas and masks work while hidden).
+    bool hitShape(double stageX, double stageY, bool ignoreOwnVisibility) const;
 
     // --- numeric properties by name (tweens, scripted play) --------------------------
     virtual bool getProperty(std::string_view name, double& out) const;

@@ -161,7 +161,7 @@ bool clippedOut(const DisplayObject& obj, const Point& local, double stageX, dou
     if (const auto& sr = obj.scrollRect()) {
         if (!sr->contains(local.x, local.y)) return true;
     }
-    if (obj.mask() && !obj.mask()->hitTestPoint(stageX, stageY, true)) return true;
+    if (obj.mask() && !obj.mask()->hitShape(stageX, stageY, true)) return true;
     return false;
 }
 
@@ -176,7 +176,7 @@ Hit hitObject(DisplayObject& obj, const Point& local, double stageX, double stag
     }
     if (c->hitArea()) {
         if (!c->mouseEnabled()) return {};
-        return c->hitArea()->hitTestPoint(stageX, stageY, true) ? Hit{true, c} : Hit{};
+        return c->hitArea()->hitShape(stageX, stageY, true) ? Hit{true, c} : Hit{};
     }
     const auto snapshot = c->children();
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
