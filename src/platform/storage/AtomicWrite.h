@@ -1,0 +1,22 @@
+#pragma once
+// Replaces (or creates) a file so that a reader only ever finds the old content or the new
+// content: a temporary file in the same folder is written, synced and renamed over the
+// target, and then the folder itself is synced. A failure before the rename leaves the old
+// file untouched and removes the temporary one.
+#include <string>
+#include <string_view>
+
+namespace platform::storage {
+
+struct AtomicWriteOptions {
+    unsigned mode = 0600;  // permission bits of the new file
+    bool replace = true;   // false: an existing file of that name is an error, never replaced
+};
+
+// `fileName` is a bare name inside `dir` (the callers build it; it never contains a slash).
+// On failure returns false and, when `error` is given, says which step failed. A false
+// result after the rename (the folder could not be synced) still leaves the new content.
+bool writeAtomically(const std::string& dir, const std::string& fileName, std::string_view bytes,
+                     const AtomicWriteOptions& options = {}, std::string* error = nullptr);
+
+}  // namespace platform::storage

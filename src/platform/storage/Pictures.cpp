@@ -1,0 +1,61 @@
+#include "platform/storage/Pictures.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicWrite.h"
+#include "platform/storage/FileOps.h"
+#include "platform/storage/UserDirs.h"
+
+#include <ctime>
+
+namespace platform::storage {
+
+namespace {
+
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr int kMaxTries = 100;
+
+std::string timeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+bool fail(std::string* error, const std::string& why) {
+    log::warn("picture not saved: " + why);
+    if (error) *error = why;
+    return false;
+}
+
+}  // namespace
+
+bool canSavePictures() { return !picturesDir().empty(); }
+
+bool savePicture(std::string_view pngBytes, std::string* savedPath, std::string* error) {
+    if (pngBytes.substr(0, kPngSignature.size()) != kPngSignature) {
+        return fail(error, "the data is not a PNG picture");
+    }
+    std::string dir = picturesDir();
+    if (dir.empty()) return fail(error, "no pictures folder (neither XDG_PICTURES_DIR nor HOME)");
+
+    AtomicWriteOptions options;
+    options.mode = 0644;
+    options.replace = false;
+    const std::string stem = "playpark-" + timeStamp();
+    std::string why;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+        if (fileOps().exists(dir + "/" + name)) continue;
+        // replace = false: should the name be taken between the check and the rename,
+        // the other file stays and this save fails.
+        if (!writeAtomically(dir, name, pngBytes, options, &why)) return fail(error, why);
+        if (savedPath) *savedPath = dir + "/" + name;
+        log::info("picture saved as " + dir + "/" + name);
+        return true;
+    }
+    return fail(error, "no free file name for " + stem + ".png");
+}
+
+}  // namespace platform::storage

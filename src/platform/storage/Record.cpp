@@ -1,0 +1,178 @@
+#include "platform/storage/Record.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicWrite.h"
+#include "platform/storage/FileOps.h"
+#include "platform/storage/UserDirs.h"
+
+#include <map>
+#include <mutex>
+
+namespace platform::storage {
+
+struct Record::Token {};
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kFormat = "playpark-record";
+constexpr int kFormatVersion = 1;
+constexpr std::size_t kMaxNameLength = 100;
+constexpr std::size_t kMaxFileBytes = 8u << 20;
+constexpr int kMaxDepth = 200;
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, std::weak_ptr<Record>> open;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// The name as it may appear in a log line: control and non-ASCII bytes as \xNN, cut short.
+std::string printable(std::string_view text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text.substr(0, 60)) {
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    if (text.size() > 60) out += "...";
+    return out;
+}
+
+// Deepest nesting of brackets outside strings; a guard against documents so deep that
+// handling them would exhaust the stack.
+int nestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Why a file's text is not a record of ours, or empty when it is one.
+std::string checkFormat(const json& doc) {
+    if (doc.is_discarded()) return "it is not JSON (damaged or truncated)";
+    if (!doc.is_object()) return "it is not a JSON object";
+    auto format = doc.find("format");
+    if (format == doc.end() || *format != kFormat) return "it has no \"format\": \"playpark-record\"";
+    auto version = doc.find("version");
+    if (version == doc.end() || !version->is_number_integer() || *version != kFormatVersion) {
+        return "its format version is not " + std::to_string(kFormatVersion);
+    }
+    auto data = doc.find("data");
+    if (data == doc.end() || !data->is_object()) return "its \"data\" is not an object";
+    return {};
+}
+
+}  // namespace
+
+bool Record::isValidName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxNameLength) return false;
+    if (name.front() == '.' || name.find("..") != std::string_view::npos) return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '_' || c == '.' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Record> Record::open(const std::string& name, std::string* error) {
+    if (!isValidName(name)) {
+        std::string why = "refused record name \"" + printable(name) +
+                          "\": only letters, digits, '_', '.' and '-' are allowed";
+        log::error(why);
+        if (error) *error = why;
+        return nullptr;
+    }
+    std::string dir = dataDir();
+    std::string key = dir + "/" + name;
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (auto it = r.open.begin(); it != r.open.end();) {
+        it = it->second.expired() ? r.open.erase(it) : std::next(it);
+    }
+    if (auto live = r.open[key].lock()) return live;
+    auto record = std::make_shared<Record>(Token{}, name, dir);
+    record->load();
+    r.open[key] = record;
+    return record;
+}
+
+Record::Record(const Token&, std::string name, std::string dir)
+    : name_(std::move(name)), dir_(std::move(dir)) {
+    if (!dir_.empty()) path_ = dir_ + "/" + name_ + ".json";
+}
+
+void Record::load() {
+    data_ = json::object();
+    if (path_.empty()) {
+        log::warnOnce("record-no-data-dir",
+                      "no data folder (neither XDG_DATA_HOME nor HOME is set): records are "
+                      "kept for this run only");
+        return;
+    }
+    std::string text;
+    std::string why;
+    switch (fileOps().readFile(path_, kMaxFileBytes, text, why)) {
+        case ReadStatus::Missing: return;
+        case ReadStatus::Failed:
+            log::warn("record " + name_ + ": " + why + "; starting with an empty record");
+            return;
+        case ReadStatus::Ok: break;
+    }
+    json doc = nestingDepth(text) > kMaxDepth ? json(json::value_t::discarded)
+                                              : json::parse(text, nullptr, false);
+    std::string problem = checkFormat(doc);
+    if (!problem.empty()) {
+        log::warn("record " + name_ + " (" + path_ + ") is not usable: " + problem +
+                  "; starting with an empty record, the next save replaces it");
+        return;
+    }
+    data_ = std::move(doc["data"]);
+}
+
+bool Record::flush(std::string* error) {
+    std::string why;
+    if (path_.empty()) {
+        why = "no data folder (neither XDG_DATA_HOME nor HOME is set)";
+    } else if (!data_.is_object()) {
+        why = "its data is not an object of fields";
+    } else {
+        std::string text;
+        try {
+            json doc = {{"format", kFormat}, {"version", kFormatVersion}, {"data", data_}};
+            text = doc.dump(1, '\t') + "\n";
+        } catch (const json::exception& e) {
+            why = std::string("its fields cannot be written: ") + e.what();
+        }
+        if (why.empty() && writeAtomically(dir_, name_ + ".json", text, {}, &why)) return true;
+    }
+    log::warn("record " + name_ + " not saved: " + why);
+    if (error) *error = why;
+    return false;
+}
+
+}  // namespace platform::storage

@@ -1,0 +1,49 @@
+#pragma once
+// A named record of fields kept between runs (the medal collection, the newest cartoon
+// seen). It is read once when opened and written only by flush, atomically, as
+// <data folder>/<name>.json. A record that is missing reads as empty; one that is damaged,
+// truncated or not ours reads as empty with one warning, and the next flush replaces it.
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform::storage {
+
+class Record {
+public:
+    // The record of that name in the current data folder. While anyone holds it, opening
+    // the same name again gives the same object. A name that is not a plain record name
+    // ([A-Za-z0-9_.-]+, no leading dot, no "..", at most 100 characters) gives nullptr
+    // and an error: a record name is never taken from outside text.
+    static std::shared_ptr<Record> open(const std::string& name, std::string* error = nullptr);
+    static bool isValidName(std::string_view name);
+
+    const std::string& name() const { return name_; }
+    // The file behind the record (empty when there is no data folder). A record keeps the
+    // folder it was opened in, even when the data folder setting changes later.
+    const std::string& path() const { return path_; }
+
+    // The fields: always a JSON object after open.
+    nlohmann::json& data() { return data_; }
+    const nlohmann::json& data() const { return data_; }
+
+    // Writes the fields now. On failure (no data folder, a full disk, fields that are not an
+    // object or hold text that is not UTF-8) returns false with the reason; the file on
+    // disk then still holds what the last good flush wrote.
+    bool flush(std::string* error = nullptr);
+
+    struct Token;
+    Record(const Token&, std::string name, std::string dir);
+
+private:
+    void load();
+
+    std::string name_;
+    std::string dir_;
+    std::string path_;
+    nlohmann::json data_ = nlohmann::json::object();
+};
+
+}  // namespace platform::storage
