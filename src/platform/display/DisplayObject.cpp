@@ -245,7 +245,7 @@ bool DisplayObject::getProperty(std::string_view name, double& out) const {
     else if (name == "width") out = width();
     else if (name == "height") out = height();
     else if (name == "visible") out = visible_ ? 1 : 0;
-    else return false;
+    else return extraProperties_.get(name, out);
     return true;
 }
 
@@ -259,7 +259,7 @@ bool DisplayObject::setProperty(std::string_view name, double v) {
     else if (name == "width") setWidth(v);
     else if (name == "height") setHeight(v);
     else if (name == "visible") setVisible(v != 0);
-    else return false;
+    else return extraProperties_.set(name, v);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/display/Geometry.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/tween/Tweenable.h"
 
 namespace platform {
 
@@ -33,7 +34,7 @@ struct BlurFilter {
 using Filter = std::variant<BlurFilter>;
 
 class DisplayObject : public EventDispatcher,
-                      public Trackable,
+                      public Tweenable,
                       public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
@@ -122,8 +123,13 @@ public:
     bool hitShape(double stageX, double stageY, bool ignoreOwnVisibility) const;
 
     // --- numeric properties by name (tweens, scripted play) --------------------------
+    // x, y, scaleX, scaleY, rotation, alpha, width, height, visible, then the extra
+    // properties registered in tweenProperties().
     virtual bool getProperty(std::string_view name, double& out) const;
     virtual bool setProperty(std::string_view name, double v);
+    bool tweenGet(std::string_view prop, double& out) const override { return getProperty(prop, out); }
+    bool tweenSet(std::string_view prop, double v) override { return setProperty(prop, v); }
+    TweenProperties& tweenProperties() { return extraProperties_; }
 
     // --- rendering support -----------------------------------------------------------
     // Grows whenever anything that can change a drawn frame changes anywhere.
@@ -170,6 +176,7 @@ private:
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
     mutable std::shared_ptr<void> renderCache_;
+    TweenProperties extraProperties_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
