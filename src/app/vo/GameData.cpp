@@ -1,0 +1,44 @@
+#include "app/vo/GameData.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/system/DeviceInfo.h"
+#include "platform/system/Language.h"
+
+namespace app::vo {
+
+core::FoodListener& GameData::foodListener() {
+    static core::FoodListener l;
+    return l;
+}
+
+core::Listener& GameData::escalatorPersonListener() {
+    static core::Listener l;
+    return l;
+}
+
+int GameData::langFromSystemLanguage(const std::string& language) {
+    std::string lower = language;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.find("zh-cn") != std::string::npos) return 2;
+    if (lower.find("zh-tw") != std::string::npos) return 3;
+    return 1;
+}
+
+void GameData::init() { lang = langFromSystemLanguage(platform::system::languageTag()); }
+
+bool GameData::isAndroid() {
+    return platform::system::manufacturer().find("Android") != std::string::npos;
+}
+
+void GameData::resetForTests() {
+    lang = 1;
+    stage.reset();
+    floor = 0;
+    dragLayer.reset();
+    packCount = 0;
+}
+
+}  // namespace app::vo
