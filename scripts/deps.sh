@@ -12,7 +12,7 @@ PACKAGES=(
   xvfb xauth
 )
 if [[ "${1:-}" == "--tools" ]]; then
-  # Only for regenerating the sound set (tools/make-sounds.sh).
+  # Only for regenerating the sound set (tools/sounds/make-sounds.sh).
   PACKAGES+=(sox libsox-fmt-all espeak-ng vorbis-tools)
 fi
 
