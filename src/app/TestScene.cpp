@@ -1,5 +1,7 @@
 #include "app/TestScene.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/events/PointerEvent.h"
 #include "platform/input/InputMode.h"
@@ -20,6 +22,7 @@ constexpr uint32_t kRedLine = 0xB8293D, kOrangeLine = 0xCC6F12, kYellowLine = 0x
 
 constexpr double kSquareSide = 160;
 constexpr double kGroundY = 860;
+constexpr double kDesignW = 1920, kDesignH = 1080;
 
 std::shared_ptr<Shape> shape(DisplayObjectContainer& parent, const std::string& name) {
     auto s = make<Shape>();
@@ -34,15 +37,19 @@ TestScene::TestScene() {
     setName("testScene");
     sky_ = shape(*this, "sky");
     grass_ = shape(*this, "grass");
+    world_ = make<Sprite>();
+    world_->setName("world");
+    addChild(world_);
+    DisplayObjectContainer& world = *world_;
 
-    auto sun = shape(*this, "sun");
+    auto sun = shape(world, "sun");
     sun->graphics().lineStyle(6, kYellowLine);
     sun->graphics().beginFill(kYellow);
     sun->graphics().drawCircle(0, 0, 90);
     sun->graphics().endFill();
     sun->setPosition(1680, 190);
 
-    auto balloon = shape(*this, "balloon");
+    auto balloon = shape(world, "balloon");
     balloon->graphics().lineStyle(3, kInk);
     balloon->graphics().moveTo(0, 70);
     balloon->graphics().lineTo(0, 260);
@@ -52,7 +59,7 @@ TestScene::TestScene() {
     balloon->graphics().endFill();
     balloon->setPosition(300, 420);
 
-    auto tent = shape(*this, "tent");
+    auto tent = shape(world, "tent");
     tent->graphics().lineStyle(6, kPurpleLine);
     tent->graphics().beginFill(kPurple);
     tent->graphics().moveTo(-170, 0);
@@ -66,7 +73,7 @@ TestScene::TestScene() {
     tent->graphics().endFill();
     tent->setPosition(1450, kGroundY);
 
-    auto path = shape(*this, "path");
+    auto path = shape(world, "path");
     path->graphics().beginFill(kPath);
     path->graphics().drawRoundRect(600, kGroundY + 40, 720, 90, 45);
     path->graphics().endFill();
@@ -85,7 +92,7 @@ TestScene::TestScene() {
     title_->setHeight(120);
     title_->setText("Play Park 游乐园");
     title_->setPosition(460, 90);
-    addChild(title_);
+    world.addChild(title_);
 
     square_ = make<Sprite>();
     square_->setName("square");
@@ -96,7 +103,7 @@ TestScene::TestScene() {
     square_->graphics().endFill();
     square_->setButtonMode(true);
     square_->setPosition(960, 600);
-    addChild(square_);
+    world.addChild(square_);
 }
 
 void TestScene::attach(Stage& stage) {
@@ -129,13 +136,17 @@ void TestScene::detach() {
 void TestScene::layout() {
     if (!stage_) return;
     const double w = stage_->stageWidth(), h = stage_->stageHeight();
+    const double scale = std::min(w / kDesignW, h / kDesignH);
+    world_->setScale(scale);
+    world_->setPosition((w - kDesignW * scale) / 2, (h - kDesignH * scale) / 2);
+    const double groundY = world_->y() + kGroundY * scale;
     sky_->graphics().clear();
     sky_->graphics().beginFill(kSky);
     sky_->graphics().drawRect(0, 0, w, h);
     sky_->graphics().endFill();
     grass_->graphics().clear();
     grass_->graphics().beginFill(kGrass);
-    grass_->graphics().drawRect(0, kGroundY, w, std::max(0.0, h - kGroundY));
+    grass_->graphics().drawRect(0, groundY, w, std::max(0.0, h - groundY));
     grass_->graphics().endFill();
 }
 
@@ -149,19 +160,17 @@ void TestScene::onKey(Event& e) {
     else if (code == KeyboardEvent::HOME) log::debug("TestScene: home key");
 }
 
+// The pointer's id and its position in the world's space.
 bool TestScene::pointerPosition(Event& e, int& id, double& x, double& y) const {
     id = input::pointerIdOf(e);
-    if (auto* m = dynamic_cast<MouseEvent*>(&e)) {
-        x = m->stageX;
-        y = m->stageY;
-        return true;
-    }
-    if (auto* t = dynamic_cast<TouchEvent*>(&e)) {
-        x = t->stageX;
-        y = t->stageY;
-        return true;
-    }
-    return false;
+    Point p;
+    if (auto* m = dynamic_cast<MouseEvent*>(&e)) p = {m->stageX, m->stageY};
+    else if (auto* t = dynamic_cast<TouchEvent*>(&e)) p = {t->stageX, t->stageY};
+    else return false;
+    p = world_->globalToLocal(p);
+    x = p.x;
+    y = p.y;
+    return true;
 }
 
 void TestScene::onPress(Event& e) {
@@ -172,7 +181,7 @@ void TestScene::onPress(Event& e) {
     grabX_ = x - square_->x();
     grabY_ = y - square_->y();
     square_->setScale(1.1);
-    setChildIndex(square_.get(), numChildren() - 1);
+    world_->setChildIndex(square_.get(), world_->numChildren() - 1);
 }
 
 void TestScene::onMove(Event& e) {

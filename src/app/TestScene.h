@@ -1,7 +1,9 @@
 #pragma once
 // A small scene that stands in for the play set until its shell is in: a sky, grass, a sun,
-// a few shapes, the title "Play Park 游乐园" and a square ("square") that the mouse or a
-// finger drags between press and release. It shows that the window, input and drawing work.
+// a few shapes, the title "Play Park 游乐园" and a square ("world.square") that the mouse or
+// a finger drags between press and release. It shows that the window, input and drawing
+// work. The sky and grass fill the window; "world" holds the rest in a 1920 x 1080 frame
+// fitted into the window (uniform scale, centred).
 #include <memory>
 
 #include "platform/display/Sprite.h"
@@ -36,6 +38,7 @@ private:
     platform::Stage* stage_ = nullptr;
     std::shared_ptr<platform::Shape> sky_;
     std::shared_ptr<platform::Shape> grass_;
+    std::shared_ptr<platform::Sprite> world_;
     std::shared_ptr<platform::Sprite> square_;
     std::shared_ptr<platform::TextField> title_;
     // The event names in use, chosen by the input mode when the scene is attached.

@@ -1,0 +1,27 @@
+#pragma once
+// The day-or-night switch of the whole app (day at launch, never saved). Listeners on
+// "DAYNIGHT" hear each change with {day}; a registration lasts for the run.
+#include "app/core/Listener.h"
+
+namespace app::vo {
+
+class DayNightListener {
+public:
+    static constexpr const char* LIST = "DAYNIGHT";
+    static DayNightListener& getInstance();
+    static void resetForTests();
+
+    bool isDay() const { return day_; }
+    // Flips the state, plays the switch sound, then tells every listener.
+    void change();
+    template <class T>
+    void addListener(void (T::*method)(core::BroadcastVo&), T* owner) {
+        listener_.addListener(LIST, method, owner);
+    }
+
+private:
+    bool day_ = true;
+    core::Listener listener_;
+};
+
+}  // namespace app::vo
