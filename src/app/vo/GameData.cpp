@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/ui/RewardsCollection.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/Language.h"
 
@@ -25,6 +26,14 @@ int GameData::langFromSystemLanguage(const std::string& language) {
     if (lower.find("zh-cn") != std::string::npos) return 2;
     if (lower.find("zh-tw") != std::string::npos) return 3;
     return 1;
+}
+
+void GameData::doPack() {
+    ++packCount;
+    auto rewards = ui::RewardsCollection::getInstance();
+    if (packCount >= 5 && !rewards->hasGot(ui::RewardsCollection::MEDAL_FOOD)) {
+        rewards->show(ui::RewardsCollection::MEDAL_FOOD);
+    }
 }
 
 void GameData::init() { lang = langFromSystemLanguage(platform::system::languageTag()); }

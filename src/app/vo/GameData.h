@@ -23,6 +23,9 @@ struct GameData {
     static core::Listener& escalatorPersonListener();
     static inline int packCount = 0;
 
+    // Counts one gift wrap or opening; the fifth of a run awards the food medal if missing.
+    static void doPack();
+
     // Sets the language from the system language.
     static void init();
     // 1 English; 2 when the lower-cased language contains "zh-cn"; 3 for "zh-tw".
