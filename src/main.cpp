@@ -1,15 +1,11 @@
-// playpark: the play set's program. Options are parsed in the platform layer's
-// command line; this file only hands over to it.
-#include <cstdio>
-#include <cstring>
+// playpark: the play set's program. The runtime parses the options and runs the application
+// this file hands it.
+#include <memory>
+
+#include "app/TestScene.h"
+#include "platform/runtime/Application.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check-library") == 0) return 0;
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: playpark [--headless] [--help]");
-            return 0;
-        }
-    }
-    return 0;
+    return platform::runtime::runProgram(
+        argc, argv, [] { return std::make_unique<app::TestSceneApp>(); });
 }

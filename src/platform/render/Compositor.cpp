@@ -1,0 +1,252 @@
+#include "platform/render/Compositor.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/Log.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/TreePainter.h"
+#include "platform/render/NodeCache.h"
+
+namespace platform::render {
+
+namespace {
+
+uint64_t nextCompositorId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+AtlasLimits forRenderer(AtlasLimits limits, bool software) {
+    limits.shadowPages = !software;
+    return limits;
+}
+
+bool axisAligned(const Matrix& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
+
+// A 64-bit running hash of everything in a subtree that changes its flattened picture.
+struct Signature {
+    uint64_t h = 0xcbf29ce484222325ull;
+    void add(uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0x100000001b3ull;
+    }
+    void add(double v) { add(std::bit_cast<uint64_t>(v)); }
+    void add(const void* p) { add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+    void add(const Matrix& m) {
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) add(v);
+    }
+};
+
+// `self`: the flattened object itself, whose own transform, alpha, visibility and blend are
+// applied when its picture is drawn and so do not change the picture. Masks of masks are
+// not followed (the painter does not apply them either), so mask cycles end.
+void hashNode(Signature& s, const DisplayObject& obj, bool self, bool inMask = false) {
+    s.add(&obj);
+    s.add(obj.contentVersion());
+    if (!self) {
+        s.add(obj.localMatrix());
+        s.add(obj.alpha());
+        s.add(static_cast<uint64_t>(obj.visible()));
+        s.add(static_cast<uint64_t>(obj.blendMode()));
+    }
+    s.add(static_cast<uint64_t>(obj.cacheAsBitmap()));
+    if (const auto& sr = obj.scrollRect()) {
+        for (double v : {sr->x, sr->y, sr->width, sr->height}) s.add(v);
+    }
+    for (const Filter& f : obj.filters()) {
+        if (const auto* b = std::get_if<BlurFilter>(&f)) {
+            s.add(b->blurX);
+            s.add(b->blurY);
+            s.add(static_cast<uint64_t>(b->quality));
+        }
+    }
+    if (const auto& mask = obj.mask(); mask && !inMask) {
+        s.add(mask.get());
+        // Where the mask is, seen from this object.
+        s.add(obj.concatenatedMatrix().inverted() * mask->concatenatedMatrix());
+        hashNode(s, *mask, true, true);
+    }
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
+        s.add(static_cast<uint64_t>(c->numChildren()));
+        for (const auto& child : c->children()) hashNode(s, *child, false, inMask);
+    }
+}
+
+SDL_Rect toSdl(const Rect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+            static_cast<int>(r.height)};
+}
+
+}  // namespace
+
+Compositor::Compositor(SDL_Renderer* renderer, bool allowPremultiplied, AtlasLimits limits)
+    : renderer_(renderer),
+      id_(nextCompositorId()),
+      software_(isSoftware(renderer)),
+      blending_(renderer, allowPremultiplied),
+      atlas_(std::make_shared<TextureAtlas>(renderer, forRenderer(limits, software_))),
+      batch_(renderer) {
+    atlas_->setBeforeChange([this] { batch_.flush(); });
+    batch_.setBeforeDraw([this](SDL_Texture* t) { atlas_->commit(t); });
+}
+
+Compositor::~Compositor() { atlas_->setBeforeChange(nullptr); }
+
+void Compositor::compose(const DisplayObject& root, int width, int height, uint32_t background) {
+    ++frame_;
+    atlas_->beginFrame(frame_);
+    stats_ = {};
+    batch_.resetCounters();
+    softwareCopies_ = 0;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((background >> 16) & 0xFF),
+                           static_cast<Uint8>((background >> 8) & 0xFF),
+                           static_cast<Uint8>(background & 0xFF), 255);
+    SDL_RenderClear(renderer_);
+    view_ = {0, 0, static_cast<double>(std::max(width, 0)),
+             static_cast<double>(std::max(height, 0))};
+    clip_ = view_;
+    drawInside(root, Matrix{}, 1.0);
+    batch_.flush();
+    stats_.quads = batch_.quads() + softwareCopies_;
+    stats_.drawCalls = batch_.drawCalls() + softwareCopies_;
+}
+
+void Compositor::emit(const SlotView& view, const SDL_FRect& src, const Point (&corners)[4],
+                      BlendMode mode, double alpha) {
+    const auto sdlMode = blending_.mode(mode);
+    if (!sdlMode) {
+        log::warnOnce("render.blend." + std::to_string(static_cast<int>(mode)),
+                      "render: this renderer cannot draw blend mode " +
+                          std::to_string(static_cast<int>(mode)) +
+                          " outside a layer; the object is not shown");
+        return;
+    }
+    const SDL_Color tint = blending_.tint(alpha, mode);
+    if (software_ && emitSoftware(view, src, corners, *sdlMode, tint)) return;
+    batch_.add(view.texture, *sdlMode, corners, src, view.texW, view.texH, tint);
+}
+
+bool Compositor::emitSoftware(const SlotView& view, const SDL_FRect& src, const Point (&corners)[4],
+                              SDL_BlendMode mode, SDL_Color tint) {
+    const Point u = corners[1] - corners[0];
+    const Point v = corners[3] - corners[0];
+    if (u.y == 0 && v.x == 0) {
+        // Axis-aligned: SDL copies it; at whole pixels it lands where it should.
+        Point snapped[4];
+        for (int i = 0; i < 4; ++i) {
+            snapped[i] = {std::round(corners[i].x), std::round(corners[i].y)};
+        }
+        batch_.add(view.texture, mode, snapped, src, view.texW, view.texH, tint);
+        return true;
+    }
+    const double w = u.length(), h = v.length();
+    if (w <= 0 || h <= 0 || std::abs(u.x * v.x + u.y * v.y) > 1e-6 * w * h) {
+        return false;  // skewed: only triangles can draw it
+    }
+    // Turned (and maybe mirrored): SDL's rotation is smoothed and placed to the sub-pixel,
+    // where its triangles are sampled at the nearest pixel and land up to two pixels off.
+    batch_.flush();
+    const double angle = std::atan2(u.y, u.x) * 180.0 / std::numbers::pi;
+    const bool mirrored = u.x * v.y - u.y * v.x < 0;
+    const Point centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const SDL_FRect dst{static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2),
+                        static_cast<float>(w), static_cast<float>(h)};
+    const SDL_Rect from{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                        static_cast<int>(src.h)};
+    atlas_->commit(view.texture);
+    SDL_SetTextureBlendMode(view.texture, mode);
+    SDL_SetTextureAlphaMod(view.texture, tint.a);
+    SDL_SetTextureColorMod(view.texture, tint.r, tint.g, tint.b);
+    SDL_RenderCopyExF(renderer_, view.texture, &from, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureAlphaMod(view.texture, 255);
+    SDL_SetTextureColorMod(view.texture, 255, 255, 255);
+    ++softwareCopies_;
+    return true;
+}
+
+SlotHandle Compositor::upload(const uint32_t* pixels, int stride, int w, int h, bool ring,
+                              BlendMode mode) {
+    ++stats_.uploads;
+    return atlas_->add(pixels, stride, w, h, ring, !blending_.premultipliedPixels(mode));
+}
+
+NodeCache& Compositor::cacheFor(const DisplayObject& obj) {
+    std::shared_ptr<void>& slot = obj.renderCache();
+    auto* cache = static_cast<NodeCache*>(slot.get());
+    if (!cache || cache->owner != id_) {
+        auto fresh = std::make_shared<NodeCache>(id_, atlas_);
+        cache = fresh.get();
+        slot = std::move(fresh);
+    }
+    return *cache;
+}
+
+void Compositor::setClip(const Rect& r) {
+    batch_.flush();
+    clip_ = r;
+    if (r == view_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        const SDL_Rect sr = toSdl(r);
+        SDL_RenderSetClipRect(renderer_, &sr);
+    }
+}
+
+void Compositor::drawChild(const DisplayObject& obj, const Matrix& parentToDevice,
+                           double parentAlpha) {
+    if (!obj.visible() || obj.isMask()) return;
+    const double alpha = parentAlpha * obj.alpha();
+    if (alpha <= 0) return;
+    const Matrix toDevice = parentToDevice * obj.localMatrix();
+    if (needsFlattening(obj) || (obj.scrollRect() && !axisAligned(toDevice))) {
+        drawFlattened(obj, toDevice, alpha);
+        return;
+    }
+    drawInside(obj, toDevice, alpha);
+}
+
+void Compositor::drawInside(const DisplayObject& obj, const Matrix& toDevice, double alpha) {
+    const Rect outer = clip_;
+    bool clipped = false;
+    if (const auto& sr = obj.scrollRect()) {
+        // Axis-aligned here (others are flattened): the rectangle maps to a device box.
+        const Rect d = toDevice.apply(*sr);
+        const double l = std::round(d.x), t = std::round(d.y);
+        const Rect box =
+            Rect{l, t, std::round(d.right()) - l, std::round(d.bottom()) - t}.intersection(outer);
+        if (box.isEmpty()) return;
+        if (box != outer) {
+            setClip(box);
+            clipped = true;
+        }
+    }
+    if (const auto own = obj.ownBounds(); own && !own->isEmpty()) {
+        cacheFor(obj).leaf.draw(*this, obj, *own, toDevice, alpha);
+    }
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
+        for (const auto& child : c->children()) drawChild(*child, toDevice, alpha);
+    }
+    if (clipped) setClip(outer);
+}
+
+void Compositor::drawFlattened(const DisplayObject& obj, const Matrix& toDevice, double alpha) {
+    Signature s;
+    hashNode(s, obj, true);
+    cacheFor(obj).flat.draw(*this, obj, toDevice, alpha, s.h);
+}
+
+}  // namespace platform::render

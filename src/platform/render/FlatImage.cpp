@@ -1,0 +1,94 @@
+#include "platform/render/FlatImage.h"
+
+#include <cairo.h>
+
+#include "platform/display/TreePainter.h"
+#include "platform/render/Compositor.h"
+
+namespace platform::render {
+
+namespace {
+
+bool sameLinear(const Matrix& a, const Matrix& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x > outer.x && inner.y > outer.y && inner.right() < outer.right() &&
+           inner.bottom() < outer.bottom();
+}
+
+}  // namespace
+
+void FlatImage::release(TextureAtlas& atlas) {
+    atlas.release(slot_);
+    slot_ = {};
+    valid_ = false;
+}
+
+bool FlatImage::reusable(Compositor& c, const Matrix& toDevice, BlendMode mode,
+                         uint64_t signature) const {
+    if (!valid_ || signature != signature_ || mode != mode_ || !sameLinear(toDevice, drawnAt_)) {
+        return false;
+    }
+    const double dx = toDevice.tx - drawnAt_.tx, dy = toDevice.ty - drawnAt_.ty;
+    const bool moved = dx != 0 || dy != 0;
+    if (empty_) return !moved && c.clip() == clipUsed_;
+    // A picture the view cut is good only where it was made; a whole one may move while it
+    // stays whole.
+    if (clipped_) return !moved && c.clip() == clipUsed_;
+    if (moved && !inside(Rect{x_ + dx, y_ + dy, static_cast<double>(w_), static_cast<double>(h_)},
+                         c.clip())) {
+        return false;
+    }
+    return true;
+}
+
+void FlatImage::draw(Compositor& c, const DisplayObject& obj, const Matrix& toDevice, double alpha,
+                     uint64_t signature) {
+    std::optional<SlotView> view;
+    if (reusable(c, toDevice, obj.blendMode(), signature)) {
+        if (empty_) return;
+        view = c.atlas().find(slot_);
+    }
+    if (!view) {
+        c.atlas().release(slot_);
+        slot_ = {};
+        ++c.frameStats().flattened;
+        int ox = 0, oy = 0;
+        cairo_surface_t* img = flattenToImage(obj, toDevice, c.clip(), ox, oy);
+        valid_ = true;
+        signature_ = signature;
+        mode_ = obj.blendMode();
+        drawnAt_ = toDevice;
+        clipUsed_ = c.clip();
+        empty_ = img == nullptr;
+        if (!img) return;
+        cairo_surface_flush(img);
+        x_ = ox;
+        y_ = oy;
+        w_ = cairo_image_surface_get_width(img);
+        h_ = cairo_image_surface_get_height(img);
+        const Rect& clip = c.clip();
+        clipped_ =
+            x_ <= clip.x || y_ <= clip.y || x_ + w_ >= clip.right() || y_ + h_ >= clip.bottom();
+        slot_ = c.upload(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(img)),
+                         cairo_image_surface_get_stride(img), w_, h_, true, mode_);
+        cairo_surface_destroy(img);
+        view = c.atlas().find(slot_);
+        if (!view) {
+            valid_ = false;
+            return;
+        }
+    }
+    // The slot holds the picture inside a blank ring of one pixel.
+    const double x = x_ - 1 + (toDevice.tx - drawnAt_.tx);
+    const double y = y_ - 1 + (toDevice.ty - drawnAt_.ty);
+    const double w = w_ + 2, h = h_ + 2;
+    const Point q[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const SDL_FRect src{static_cast<float>(view->rect.x), static_cast<float>(view->rect.y),
+                        static_cast<float>(view->rect.w), static_cast<float>(view->rect.h)};
+    c.emit(*view, src, q, obj.blendMode(), alpha);
+}
+
+}  // namespace platform::render

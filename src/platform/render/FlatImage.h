@@ -1,0 +1,35 @@
+#pragma once
+// The cached picture of a subtree that has to be drawn as one image (a mask, a blend mode,
+// filters, cacheAsBitmap): painted by the tree painter in device pixels and kept while the
+// subtree's signature and the linear part of its transform stay the same. A pure move
+// reuses the image when it was not cut by the view.
+#include <cstdint>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/render/TextureAtlas.h"
+
+namespace platform::render {
+
+class Compositor;
+
+class FlatImage {
+public:
+    void draw(Compositor& c, const DisplayObject& obj, const Matrix& toDevice, double alpha,
+              uint64_t signature);
+    void release(TextureAtlas& atlas);
+
+private:
+    bool reusable(Compositor& c, const Matrix& toDevice, BlendMode mode, uint64_t signature) const;
+
+    bool valid_ = false;
+    bool empty_ = false;    // nothing was drawn
+    bool clipped_ = false;  // the view cut the image
+    uint64_t signature_ = 0;
+    BlendMode mode_ = BlendMode::Normal;  // pictures are stored for their blend mode
+    Matrix drawnAt_;
+    Rect clipUsed_;
+    int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+    SlotHandle slot_;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,119 @@
+#pragma once
+// Where cached images live on the SDL side: small images share page textures (so that many
+// of them draw in one call), large ones get a texture of their own. Images come in as cairo
+// ARGB32 (premultiplied); on a renderer without premultiplied blending they are stored
+// with straight alpha. A slot is named by a handle that turns stale when the slot is
+// evicted, so the owner of a handle draws its image again when find() says it is gone.
+//
+// A page keeps a copy of its pixels in memory: new images go there, and the texture takes
+// the changed part in one upload when it is next drawn (commit). A GL driver waits for the
+// textures it is drawing with before it updates one, so one upload per page and draw is
+// much cheaper than one per image.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/render/ShelfPacker.h"
+
+namespace platform::render {
+
+struct SlotHandle {
+    uint32_t index = 0;
+    uint32_t generation = 0;  // 0: no slot
+    bool empty() const { return generation == 0; }
+};
+
+// Where a slot's pixels are: `rect` inside a texture of texW x texH.
+struct SlotView {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{};
+    int texW = 0;
+    int texH = 0;
+};
+
+struct AtlasLimits {
+    int pageSize = 2048;
+    int maxPages = 4;
+    // Images wider or taller than this get a texture of their own.
+    int maxPagedSide = 512;
+    // Bytes of own textures beyond which unused ones are dropped.
+    size_t soloBudget = size_t{256} << 20;
+    // Slots not drawn for this many frames may be evicted to make room.
+    uint64_t idleFrames = 120;
+    // Keep page pixels in memory and upload changes per draw (see above); without, each
+    // image goes to its texture at once (cheap on the software renderer).
+    bool shadowPages = true;
+};
+
+class TextureAtlas {
+public:
+    explicit TextureAtlas(SDL_Renderer* renderer, AtlasLimits limits = {});
+    ~TextureAtlas();
+    TextureAtlas(const TextureAtlas&) = delete;
+    TextureAtlas& operator=(const TextureAtlas&) = delete;
+
+    // Uploads a w x h image (premultiplied ARGB32, `stride` in bytes), stored with straight
+    // alpha when `straight`; `ring` adds a transparent pixel around it, which then belongs
+    // to the slot (rect is (w+2) x (h+2)). An empty handle when the renderer refused the
+    // texture.
+    SlotHandle add(const uint32_t* pixels, int stride, int w, int h, bool ring, bool straight);
+    // The slot's place, or nullopt when it is gone. Marks it as drawn this frame.
+    std::optional<SlotView> find(SlotHandle h);
+    void release(SlotHandle h);
+    // Drops every slot (their owners upload again on their next draw).
+    void clear();
+
+    // Sends a page's new images to its texture (call before drawing with it).
+    void commit(SDL_Texture* texture);
+
+    void beginFrame(uint64_t frame) { frame_ = frame; }
+    // Called before a page is started afresh or a texture destroyed, so that quads queued
+    // with the old contents are drawn first.
+    void setBeforeChange(std::function<void()> f) { beforeChange_ = std::move(f); }
+
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    int soloCount() const;
+    int liveSlots() const;
+    int maxTextureSide() const { return maxSide_; }
+
+private:
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        ShelfPacker packer;
+        std::vector<uint32_t> pixels;  // pageSize x pageSize
+        SDL_Rect dirty{0, 0, 0, 0};    // not yet in the texture
+    };
+    struct Slot {
+        uint32_t generation = 0;
+        bool live = false;
+        int page = -1;  // -1: a texture of its own
+        int shelf = 0;
+        SlotView view;
+        uint64_t lastUsed = 0;
+    };
+
+    SlotHandle place(int w, int h, const uint32_t* data);
+    bool placeOnPage(int w, int h, Slot& slot);
+    SDL_Texture* createTexture(int w, int h);
+    void evictIdle(bool pagedOnly);
+    void freeSlot(uint32_t index);
+    void store(Slot& slot, const uint32_t* data);
+
+    SDL_Renderer* renderer_;
+    AtlasLimits limits_;
+    int maxSide_ = 16384;
+    std::vector<Page> pages_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    size_t soloBytes_ = 0;
+    uint64_t frame_ = 0;
+    uint64_t lastClearFrame_ = UINT64_MAX;
+    std::function<void()> beforeChange_;
+    std::vector<uint32_t> scratch_;
+};
+
+}  // namespace platform::render

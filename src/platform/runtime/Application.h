@@ -1,0 +1,29 @@
+#pragma once
+// What the runtime runs: the program's own code, handed over by main() as a factory. The
+// runtime knows nothing of what the application shows; it makes the stage, calls start(),
+// runs frames until the window closes, the script ends or platform::system::requestExit() is
+// called, and then calls stop() before it takes the stage down.
+#include <functional>
+#include <memory>
+
+#include "platform/display/Stage.h"
+
+namespace platform::runtime {
+
+class Application {
+public:
+    virtual ~Application() = default;
+    // Builds the application on the stage; called once, before the first frame.
+    virtual void start(Stage& stage) = 0;
+    // The program is ending; the stage is still there.
+    virtual void stop() {}
+};
+
+using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
+
+// The program: parses the command line (CommandLine.h) and runs the application in a window,
+// headless or as scripted play, or runs one of the clip library's tools. Returns the exit
+// code: 0 done, 1 a failure at run time, 2 a bad command line or script.
+int runProgram(int argc, char** argv, const ApplicationFactory& factory);
+
+}  // namespace platform::runtime

@@ -1,0 +1,49 @@
+#pragma once
+// The options of the playpark program. parseCommandLine() checks everything (unknown options,
+// missing or malformed values, options that only make sense together) and gives a clear error;
+// it changes no setting itself.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::runtime {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<WindowSize> size;
+    bool touch = false;
+    std::optional<std::string> lang;  // "en", "zh-cn" or "zh-tw"
+    std::string script;
+    std::string out;
+    bool fullscreen = false;
+    std::string assets;
+    std::string dataDir;
+
+    enum class Tool { None, RenderSymbol, ContactSheet, CheckLibrary };
+    Tool tool = Tool::None;
+    std::string symbol;       // --render-symbol NAME
+    int frame = 1;            // --frame N
+    double scale = 1;         // --scale S
+    std::string contactSheet; // --contact-sheet FILE.png
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+    bool ok() const { return error.empty(); }
+};
+
+// `args` without the program name. Accepts "--name value" and "--name=value".
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+
+// The text --help prints.
+std::string usage();
+
+}  // namespace platform::runtime

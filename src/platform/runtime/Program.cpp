@@ -1,0 +1,48 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "platform/core/Assets.h"
+#include "platform/display/TextField.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Runs.h"
+#include "platform/storage/UserDirs.h"
+#include "platform/system/DeviceInfo.h"
+#include "platform/system/Language.h"
+
+namespace platform::runtime {
+
+namespace {
+
+void applySettings(const Options& o) {
+    if (!o.assets.empty()) assets::setDir(o.assets);
+    if (!o.dataDir.empty()) storage::setDataDir(o.dataDir);
+    if (o.touch) system::setTouchSetting(true);
+    if (o.lang) system::setLanguageOverride(system::parseLanguageTag(*o.lang));
+    std::string tag = system::languageTag();  // "en", "zh-CN", "zh-TW"
+    std::transform(tag.begin(), tag.end(), tag.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    TextField::setDefaultLanguage(tag);
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const ApplicationFactory& factory) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1));
+    const ParseResult parsed = parseCommandLine(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "playpark: %s\n\n%s", parsed.error.c_str(), usage().c_str());
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(usage().c_str(), stdout);
+        return 0;
+    }
+    applySettings(o);
+    if (o.tool != Options::Tool::None) return runTool(o);
+    if (o.headless) return runHeadless(o, factory);
+    return runWindowed(o, factory);
+}
+
+}  // namespace platform::runtime

@@ -1,0 +1,41 @@
+#include "platform/runtime/StageCamera.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/StagePicture.h"
+
+namespace platform::runtime {
+
+StageCamera::StageCamera() = default;
+StageCamera::~StageCamera() {
+    renderer_.reset();  // before the target it draws on
+    target_.reset();
+}
+
+bool StageCamera::ready(const Stage& stage) {
+    const int w = stage.stageWidth(), h = stage.stageHeight();
+    if (target_ && target_->ok() && target_->width() == w && target_->height() == h) return true;
+    auto target = std::make_unique<SoftwareTarget>(w, h);
+    if (!target->ok()) return false;
+    if (renderer_) {
+        renderer_->setTarget(target->renderer());
+    } else {
+        RendererOptions options;
+        options.present = false;
+        renderer_ = std::make_unique<Renderer>(target->renderer(), options);
+    }
+    target_ = std::move(target);
+    return true;
+}
+
+bool StageCamera::screenshot(Stage& stage, const std::string& path, std::string& error) {
+    if (!ready(stage)) {
+        log::warnOnce("camera-fallback",
+                      "no software renderer for screenshots; painting them with cairo instead");
+        return writeStagePng(stage, path, error);
+    }
+    return renderer_->screenshot(stage, path, &error);
+}
+
+}  // namespace platform::runtime

@@ -1,0 +1,289 @@
+// What the compositor draws again, and what it keeps: unchanged frames, leaf pictures per
+// content version and scale step, flattened groups, pictures of dead nodes, big leaves.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "platform/display/TextField.h"
+
+namespace rendertest {
+namespace {
+
+constexpr int kW = 200, kH = 160;
+
+class Caching : public ::testing::Test {
+protected:
+    Surface surface{Target::Software, kW, kH};
+    StagePtr stage = make<Stage>();
+    Renderer& r() { return surface.renderer(); }
+    const FrameStats& last() { return r().stats().last; }
+    void expectMatchesReference() {
+        auto frame = r().capture(*stage);
+        ASSERT_TRUE(frame);
+        const Comparison c =
+            compare(*frame, *reference(*stage, kW, kH), 40, kW * kH / 300, testName());
+        EXPECT_LE(c.badPixels, kW * kH / 300) << "worst " << c.worstDelta << "; " << c.report;
+    }
+};
+
+TEST_F(Caching, AnUnchangedFrameIsNotDrawnAgain) {
+    auto a = box(0xE84A5F, 10, 10, 50, 50);
+    stage->addChild(a);
+    EXPECT_TRUE(r().render(*stage));
+    EXPECT_FALSE(r().render(*stage));
+    EXPECT_FALSE(r().render(*stage));
+    EXPECT_EQ(r().stats().framesDrawn, 1u);
+    EXPECT_EQ(r().stats().framesSkipped, 2u);
+
+    a->setX(12);
+    EXPECT_TRUE(r().render(*stage));
+    stage->setColor(0x123456);
+    EXPECT_TRUE(r().render(*stage));
+    a->setX(12);  // the same value: nothing changed
+    EXPECT_FALSE(r().render(*stage));
+    EXPECT_TRUE(r().render(*stage, true));
+    EXPECT_EQ(r().stats().framesDrawn, 4u);
+}
+
+TEST_F(Caching, AContentChangeRasterisesOnlyThatLeaf) {
+    SpritePtr leaves[3];
+    for (int i = 0; i < 3; ++i) {
+        leaves[i] = box(0x1DD1A1, 10 + 60 * i, 20, 40, 40);
+        stage->addChild(leaves[i]);
+    }
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 3);
+
+    leaves[1]->graphics().lineStyle(4, 0x2D3436);
+    leaves[1]->graphics().drawCircle(20, 20, 10);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 1);
+    expectMatchesReference();
+
+    // Moving, turning, fading and mirroring only move the quads.
+    leaves[0]->setPosition(30, 90);
+    leaves[1]->setRotation(40);
+    leaves[2]->setAlpha(0.4);
+    leaves[2]->setScaleX(-1);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 0);
+    expectMatchesReference();
+}
+
+TEST_F(Caching, ScaleStepsDecideWhenAPictureIsDrawnAgain) {
+    auto leaf = box(0xFECA57, 20, 20, 40, 40);
+    stage->addChild(leaf);
+    ASSERT_TRUE(r().render(*stage));
+    ASSERT_EQ(last().rasterised, 1);
+    struct Case {
+        double scale;
+        int rasterised;
+    };
+    // Steps are 2^(1/4) apart; a picture serves up to an eighth of an octave either way.
+    const Case cases[] = {{1.05, 0}, {0.95, 0}, {1.2, 1}, {1.25, 0}, {2.0, 1}, {0.5, 1}, {1.0, 1}};
+    for (const Case& c : cases) {
+        leaf->setScale(c.scale);
+        ASSERT_TRUE(r().render(*stage));
+        EXPECT_EQ(last().rasterised, c.rasterised) << "scale " << c.scale;
+    }
+    // A parent's scale counts the same as the leaf's own.
+    auto parent = make<Sprite>();
+    stage->addChild(parent);
+    parent->addChild(leaf);
+    parent->setScale(3);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 1);
+    expectMatchesReference();
+}
+
+TEST_F(Caching, LeavesOutsideTheViewAreNotDrawn) {
+    auto away = box(0x2E86DE, 500, 20, 40, 40);
+    stage->addChild(away);
+    stage->addChild(box(0xE84A5F, 10, 10, 20, 20));
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 1);
+    EXPECT_EQ(last().culled, 1);
+    away->setX(150);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 1);
+    EXPECT_EQ(last().culled, 0);
+    expectMatchesReference();
+}
+
+TEST_F(Caching, AFlattenedGroupIsKeptWhileNothingInItChanges) {
+    auto night = make<Sprite>();
+    night->setBlendMode(BlendMode::Layer);
+    night->addChild(box(0x000000, 0, 0, 100, 80));
+    auto hole = make<Sprite>();
+    hole->graphics().beginFill(0xFFFFFF);
+    hole->graphics().drawCircle(50, 40, 20);
+    hole->setBlendMode(BlendMode::Erase);
+    night->addChild(hole);
+    night->setPosition(40, 40);
+    auto other = box(0xE84A5F, 0, 0, 20, 20);
+    stage->addChild(other);
+    stage->addChild(night);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 1);
+
+    other->setX(5);  // outside the group
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 0);
+
+    night->setAlpha(0.5);  // applied when the picture is drawn
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 0);
+
+    night->setPosition(60, 50);  // a whole picture may move
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 0);
+    expectMatchesReference();
+
+    hole->setX(10);  // inside the group
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 1);
+    expectMatchesReference();
+
+    night->setRotation(10);  // the picture is made for one linear transform
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 1);
+
+    night->setPosition(150, 50);  // now cut by the view's edge: not reusable when moved
+    ASSERT_TRUE(r().render(*stage));
+    night->setPosition(140, 50);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 1);
+    expectMatchesReference();
+}
+
+TEST_F(Caching, MovingAMaskFlattensTheMaskedObjectAgain) {
+    auto content = box(0x1DD1A1, 0, 0, kW, kH);
+    auto mask = make<Sprite>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawCircle(0, 0, 30);
+    mask->setPosition(50, 50);
+    stage->addChild(content);
+    stage->addChild(mask);
+    content->setMask(mask);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 1);
+    ASSERT_TRUE(r().render(*stage, true));
+    EXPECT_EQ(last().flattened, 0);
+    mask->setPosition(120, 90);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 1);
+    expectMatchesReference();
+}
+
+TEST_F(Caching, TextIsDrawnAgainOnlyWhenItChanges) {
+    auto tf = make<TextField>();
+    tf->setText("Park");
+    tf->setWidth(150);
+    tf->setHeight(50);
+    stage->addChild(tf);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 1);
+    tf->setX(20);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 0);
+    tf->setText("Park!");
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 1);
+}
+
+TEST(CachingPictures, DeadNodesGiveTheirPicturesBack) {
+    Surface surface(Target::Software, kW, kH);
+    auto stage = make<Stage>();
+    for (int i = 0; i < 10; ++i) stage->addChild(box(0x48DBFB, i * 15, 10, 12, 12));
+    ASSERT_TRUE(surface.renderer().render(*stage));
+    EXPECT_EQ(surface.renderer().cachedPictures(), 10);
+    stage->removeChildren();
+    EXPECT_EQ(surface.renderer().cachedPictures(), 0);
+}
+
+TEST(CachingPictures, FullPagesAreStartedAfreshAndTheFrameStaysRight) {
+    RendererOptions small;
+    small.atlasPageSize = 256;  // 16 pictures of 62 x 62 a page
+    small.atlasPages = 1;
+    Surface surface(Target::Software, kW, kH, small);
+    auto stage = make<Stage>();
+    for (int i = 0; i < 40; ++i) {
+        auto s =
+            box(0x1DD1A1 + static_cast<uint32_t>(i) * 0x050301, (i % 8) * 24, (i / 8) * 30, 60, 60);
+        s->setRotation(i * 9.0);
+        stage->addChild(s);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        auto got = surface.renderer().capture(*stage);
+        ASSERT_TRUE(got);
+        const Comparison c = compare(*got, *reference(*stage, kW, kH), 40, kW * kH / 300,
+                                     testName() + std::to_string(frame));
+        EXPECT_LE(c.badPixels, kW * kH / 300) << "frame " << frame << ": " << c.report;
+    }
+}
+
+TEST(CachingPictures, ABigLeafIsCutIntoTilesDrawnWhereSeen) {
+    Surface surface(Target::Software, kW, kH);
+    auto stage = make<Stage>();
+    auto ground = make<Sprite>();
+    for (int i = 0; i < 50; ++i) {
+        ground->graphics().beginFill(i % 2 ? 0x7CC576 : 0xF3D9A4);
+        ground->graphics().drawRect(i * 100, 0, 100, 120);
+        ground->graphics().endFill();
+    }
+    ground->graphics().lineStyle(6, 0x2D3436);
+    ground->graphics().moveTo(0, 60);
+    ground->graphics().lineTo(5000, 100);
+    ground->setX(-2000);  // the view shows ground x 2000..2200: tiles 1 and 2
+    stage->addChild(ground);
+    auto frame = surface.renderer().capture(*stage);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(surface.renderer().stats().last.rasterised, 2);
+    Comparison c = compare(*frame, *reference(*stage, kW, kH), 40, 0, testName());
+    EXPECT_EQ(c.badPixels, 0) << "worst " << c.worstDelta << "; " << c.report;
+
+    ground->setX(-3000);  // tiles 2 and 3: one new
+    frame = surface.renderer().capture(*stage);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(surface.renderer().stats().last.rasterised, 1);
+    c = compare(*frame, *reference(*stage, kW, kH), 40, 0, testName() + "2");
+    EXPECT_EQ(c.badPixels, 0) << "worst " << c.worstDelta << "; " << c.report;
+}
+
+TEST(CachingWindow, AWindowResizeDrawsAgainAtTheNewSize) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, 120, 90, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(window) << SDL_GetError();
+    SDL_Renderer* sdl = createWindowRenderer(window, false);
+    ASSERT_TRUE(sdl);
+    {
+        Renderer renderer(sdl);
+        auto stage = make<Stage>();
+        stage->addChild(box(0xE84A5F, 0, 0, 40, 40));
+        EXPECT_TRUE(renderer.render(*stage));
+        EXPECT_EQ(stage->stageWidth(), 120);
+        EXPECT_FALSE(renderer.render(*stage));
+        SDL_SetWindowSize(window, 160, 100);
+        EXPECT_TRUE(renderer.render(*stage));
+        EXPECT_EQ(stage->stageWidth(), 160);
+        EXPECT_EQ(stage->stageHeight(), 100);
+        auto frame = renderer.capture(*stage);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(rgb(*frame, 10, 10), 0xE84A5Fu);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(CachingWindow, NoRendererDrawsNothingAndSaysSo) {
+    Renderer renderer(nullptr);
+    auto stage = make<Stage>();
+    EXPECT_FALSE(renderer.render(*stage));
+    EXPECT_EQ(renderer.capture(*stage), nullptr);
+    std::string error;
+    EXPECT_FALSE(renderer.screenshot(*stage, ::testing::TempDir() + "/none.png", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace rendertest
