@@ -46,7 +46,9 @@ bool savePicture(std::string_view pngBytes, std::string* savedPath, std::string*
     const std::string stem = "playpark-" + timeStamp();
     std::string why;
     for (int n = 1; n <= kMaxTries; ++n) {
-        std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+        std::string name = stem;
+        if (n > 1) name += "-" + std::to_string(n);
+        name += ".png";
         if (fileOps().exists(dir + "/" + name)) continue;
         // replace = false: should the name be taken between the check and the rename,
         // the other file stays and this save fails.
