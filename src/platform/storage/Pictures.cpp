@@ -47,7 +47,10 @@ bool savePicture(std::string_view pngBytes, std::string* savedPath, std::string*
     std::string why;
     for (int n = 1; n <= kMaxTries; ++n) {
         std::string name = stem;
-        if (n > 1) name += "-" + std::to_string(n);
+        if (n > 1) {
+            name += '-';
+            name += std::to_string(n);
+        }
         name += ".png";
         if (fileOps().exists(dir + "/" + name)) continue;
         // replace = false: should the name be taken between the check and the rename,
