@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/controller/MouseTouch.h"
+#include "app/controller/MoviesController.h"
 #include "app/controller/sound/SoundCtrller.h"
 #include "app/vo/GameData.h"
 #include "platform/library/ClassRegistry.h"
@@ -48,6 +49,10 @@ void ColourClip<Level>::onConstructed() {
 template class ColourClip<1>;
 template class ColourClip<2>;
 
+void CartoonButton::onConstructed() {
+    addFrameScript(1, [this] { controller::MoviesController::getInstance().bindVideoBtn(self()); });
+}
+
 void TapBalloon::onConstructed() {
     tweenProperties().add("colorId", [this] { return static_cast<double>(colorId); },
                           [this](double v) { colorId = static_cast<int>(v); });
@@ -70,6 +75,7 @@ PLATFORM_REGISTER_CLASS("ui.clips.ParentResetClip", ParentResetClip);
 PLATFORM_REGISTER_CLASS("ui.clips.CashDisplay", CashDisplay);
 PLATFORM_REGISTER_CLASS("ui.clips.ColourClip", ColourClip<1>);
 PLATFORM_REGISTER_CLASS("ui.clips.ColourClip2", ColourClip<2>);
+PLATFORM_REGISTER_CLASS("ui.clips.CartoonButton", CartoonButton);
 PLATFORM_REGISTER_CLASS("ui.clips.TapBalloon1", TapBalloon1);
 PLATFORM_REGISTER_CLASS("ui.clips.TapBalloon2", TapBalloon2);
 PLATFORM_REGISTER_CLASS("ui.clips.TapBalloon3", TapBalloon3);

@@ -53,6 +53,16 @@ protected:
     void onConstructed() override;
 };
 
+// The start scene's cartoon button: on frame 1 it hands itself to the cartoon player's
+// controller, which decides whether it shows and answers its clicks.
+class CartoonButton : public platform::MovieClip {
+public:
+    std::string className() const override { return "ui.clips.CartoonButton"; }
+
+protected:
+    void onConstructed() override;
+};
+
 // A balloon that bursts when pressed and is whole again when its timeline comes back to
 // frame 1. Its colour number (a property "colorId") is its member's.
 class TapBalloon : public platform::MovieClip {
