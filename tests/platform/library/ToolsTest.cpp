@@ -69,7 +69,9 @@ TEST_F(Tools, TheSampleLibraryChecksCleanAndEveryFrameOfEverySymbolRenders) {
     ASSERT_TRUE(contactSheet(out("sheet.png"), "shell.json", &error)) << error;
     auto sheet = platform::BitmapData::fromPng(out("sheet.png"));
     ASSERT_TRUE(sheet);
-    const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(names.size()))));
+    size_t shellSymbols = 0;
+    for (const std::string& name : names) shellSymbols += domain().find(name)->file == "shell.json";
+    const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(shellSymbols))));
     EXPECT_EQ(sheet->width(), cols * 240);
 }
 
