@@ -1,11 +1,11 @@
 // playpark: the play set's program. The runtime parses the options and runs the application
-// this file hands it.
+// this file hands it: the play set's start-up, from the launch picture to the game scene.
 #include <memory>
 
-#include "app/TestScene.h"
+#include "app/MainApplication.h"
 #include "platform/runtime/Application.h"
 
 int main(int argc, char** argv) {
     return platform::runtime::runProgram(
-        argc, argv, [] { return std::make_unique<app::TestSceneApp>(); });
+        argc, argv, [] { return std::make_unique<app::MainApplicationRunner>(); });
 }

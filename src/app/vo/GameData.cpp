@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/RiloAdsManager.h"
 #include "app/ui/RewardsCollection.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/Language.h"
@@ -36,6 +37,16 @@ void GameData::doPack() {
     }
 }
 
+void GameData::onSwitcherOn(std::function<void()> start) {
+    ++switcherCount;
+    if (switcherCount == 4) {
+        switcherCount = 0;
+        RiloAdsManager::getInstance().showInterstitial(std::move(start));
+        return;
+    }
+    if (start) start();
+}
+
 void GameData::init() { lang = langFromSystemLanguage(platform::system::languageTag()); }
 
 bool GameData::isAndroid() {
@@ -48,6 +59,7 @@ void GameData::resetForTests() {
     floor = 0;
     dragLayer.reset();
     packCount = 0;
+    switcherCount = 0;
 }
 
 }  // namespace app::vo

@@ -1,6 +1,7 @@
 #pragma once
 // The small global state of a run: the language, the stage, the current floor, the drag
 // layer, the shared channels and the counters toward a medal and an ad. Nothing is saved.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,11 @@ struct GameData {
     // Counts one gift wrap or opening; the fifth of a run awards the food medal if missing.
     static void doPack();
 
+    // A ride is switched on: runs `start` at once, or, on every fourth call of the run (all
+    // rides together), only once the full-screen ad asked for has closed (or at once when
+    // none is shown).
+    static void onSwitcherOn(std::function<void()> start);
+
     // Sets the language from the system language.
     static void init();
     // 1 English; 2 when the lower-cased language contains "zh-cn"; 3 for "zh-tw".
@@ -35,6 +41,10 @@ struct GameData {
 
     // A fresh run (tests).
     static void resetForTests();
+
+private:
+    // Ride starts since the last one that asked for an ad.
+    static inline int switcherCount = 0;
 };
 
 }  // namespace app::vo

@@ -1,0 +1,97 @@
+#pragma once
+// The app's root clip and its start-up. Its first frame shows the launch picture; once on
+// the stage it sets up the shared services and hands the ads manager the splash callback.
+// One frame after the splash it builds the layers of the whole app, from the bottom:
+//   container (the Loading clip, then the start scene, then the game scene), hintLayer
+//   (no pointer input), the cross-promotion bar, the remote-configuration loader's layer,
+//   the town map, the house-ad overlay, the WeChat panel, the rewarded-video prompt, and,
+//   once the start scene shows, the medal collection.
+// "LoadCompleted" leads, after a full-screen ad, to the start scene; its "StartComplete"
+// to a fade through black into the game scene, which starts on "MaskComplete". The current
+// activity gets every "Ticker" tick, and is paused and resumed with the app's foreground
+// (sound muted, ticks paused and the root volume at 0 while in the background).
+#include <memory>
+#include <string>
+
+#include "app/core/TickVo.h"
+#include "platform/display/Sprite.h"
+#include "platform/library/MovieClip.h"
+#include "platform/runtime/Application.h"
+
+namespace app::controller {
+class MaskDark;
+}
+namespace app::ui {
+class StartScene;
+}
+
+namespace app {
+
+class GameApp;
+class SceneActivity;
+
+class MainApplication : public platform::MovieClip {
+public:
+    enum class Phase { Launch, Loading, LoadingAd, Start, Fade, Game };
+
+    static constexpr double DESIGN_WIDTH = 1920;
+    static constexpr double DESIGN_HEIGHT = 1080;
+    static constexpr int TICK_RATE = 24;
+    // The root's instance name on the stage.
+    static constexpr const char* INSTANCE_NAME = "main";
+
+    std::string className() const override { return "MainApplication"; }
+
+    Phase phase() const { return phase_; }
+    // The activity that gets the ticks: none, the start scene, then the game scene.
+    SceneActivity* curActivity() const { return curActivity_.get(); }
+    const std::shared_ptr<platform::Sprite>& container() const { return container_; }
+    const std::shared_ptr<platform::Sprite>& hintLayer() const { return hintLayer_; }
+
+    // Takes the app off the stage: stops listening, lets go of the layers (which are
+    // single instances that outlive the root).
+    void shutdown();
+
+protected:
+    void onConstructed() override;
+
+private:
+    void onAddedToStage(platform::Event& e);
+    void initialise();
+    void onSplashDone();
+    void onFrameAfterSplash(platform::Event& e);
+    void buildLayers();
+    void onLoadCompleted(platform::Event& e);
+    void showStart();
+    void onStartComplete(platform::Event& e);
+    void onMaskComplete(platform::Event& e);
+    void onTick(core::TickVo& tick);
+    void onActivate(platform::Event& e);
+    void onDeactivate(platform::Event& e);
+    void onResize(platform::Event& e);
+    void fit();
+
+    Phase phase_ = Phase::Launch;
+    bool initialised_ = false;
+    bool splashDone_ = false;
+    std::weak_ptr<platform::DisplayObject> stage_;
+    std::shared_ptr<platform::Sprite> container_;
+    std::shared_ptr<platform::Sprite> hintLayer_;
+    std::shared_ptr<SceneActivity> curActivity_;
+    std::shared_ptr<ui::StartScene> startScene_;
+    std::shared_ptr<controller::MaskDark> fade_;
+};
+
+// The program's application: loads the clip library and puts the root clip on the stage.
+class MainApplicationRunner : public platform::runtime::Application {
+public:
+    void start(platform::Stage& stage) override;
+    void stop() override;
+
+    const std::shared_ptr<MainApplication>& root() const { return root_; }
+
+private:
+    std::shared_ptr<MainApplication> root_;
+};
+
+}  // namespace app

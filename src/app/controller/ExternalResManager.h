@@ -1,0 +1,31 @@
+#pragma once
+// The remote-configuration loader, one instance for the run: init adds its own layer (the
+// network panel's) to the given container and prepares its request for the store channel.
+// The reachability probe, the configuration request and the resource clip come with the
+// loader itself; until then init only builds the layer and records the channel.
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+namespace app::controller {
+
+class ExternalResManager {
+public:
+    static constexpr const char* CHANNEL = "huawei";
+
+    static ExternalResManager& getInstance();
+    static void resetForTests();
+
+    // Adds the loader's layer to the container (once; later calls do nothing).
+    void init(platform::DisplayObjectContainer& container);
+
+    const std::shared_ptr<platform::Sprite>& layer() const { return layer_; }
+    const std::string& channel() const { return channel_; }
+
+private:
+    std::shared_ptr<platform::Sprite> layer_;
+    std::string channel_;
+};
+
+}  // namespace app::controller

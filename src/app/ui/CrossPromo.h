@@ -1,0 +1,48 @@
+#pragma once
+// The cross-promotion bar over every scene, one instance for the run, hidden when made. It
+// has two layouts: the start scene's (promotion column and privacy button, the WeChat
+// button in Simplified Chinese, the collection button at the left edge) and the game's
+// (the town-map button, the collection button at the right edge). Its parts are found by
+// instance name; for now they are empty placeholders that only carry the visibility.
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+namespace app::ui {
+
+class CrossPromo : public platform::Sprite {
+public:
+    static constexpr const char* BTN_MAP = "btnMap";
+    static constexpr const char* BTN_BACK = "btnBack";
+    static constexpr const char* BTN_HOME = "btnHome";
+    static constexpr const char* BTN_PRIVACY = "btnPrivacy";
+    static constexpr const char* BTN_WECHAT = "btnWechat";
+    static constexpr const char* BTN_COLLECTION = "btnCollection";
+    static constexpr const char* PROMO_COLUMN = "promoColumn";
+
+    static std::shared_ptr<CrossPromo> getInstance();
+    static void resetForTests();
+
+    CrossPromo();
+    std::string className() const override { return "ui.CrossPromo"; }
+
+    // Switches between the start scene's layout (false) and the game's (true); the back and
+    // home buttons are hidden in both, and the bar becomes visible.
+    void setAsGame(bool isGame = true);
+    // The town-map button takes the flag's visibility, the back button the opposite.
+    void showBack(bool flag);
+
+    bool isGame() const { return isGame_; }
+    bool collectionAtRight() const { return isGame_; }
+    // A part's visibility (false for an unknown name).
+    bool partVisible(const std::string& name) const;
+
+private:
+    void applyLayout(bool isGame);
+    void setPart(const char* name, bool visible);
+
+    bool isGame_ = false;
+};
+
+}  // namespace app::ui

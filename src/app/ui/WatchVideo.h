@@ -1,0 +1,20 @@
+#pragma once
+// The rewarded-video prompt: one display object for the run, hidden until used. Its
+// screens and its call of the ads manager's showVideo come with the prompt itself.
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+namespace app::ui {
+
+class WatchVideo : public platform::Sprite {
+public:
+    static std::shared_ptr<WatchVideo> getInstance();
+    static void resetForTests();
+
+    WatchVideo();
+    std::string className() const override { return "ui.WatchVideo"; }
+};
+
+}  // namespace app::ui
