@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/RunProgram.h"
+#include "support/ScriptedRun.h"
 
 using ::testing::HasSubstr;
 using testsupport::freshTestDir;
@@ -16,105 +17,72 @@ using testsupport::writeFile;
 
 namespace {
 
-const nlohmann::json* child(const nlohmann::json& node, const std::string& name) {
-    for (const auto& c : node["children"]) {
-        if (c["name"] == name) return &c;
-    }
-    return nullptr;
-}
-
-// The node at a dotted instance path from the stage, or nullptr.
-const nlohmann::json* nodeAt(const nlohmann::json& dump, const std::string& path) {
-    const nlohmann::json* node = &dump["stage"];
-    size_t pos = 0;
-    while (node && pos <= path.size()) {
-        const size_t dot = std::min(path.find('.', pos), path.size());
-        node = child(*node, path.substr(pos, dot - pos));
-        pos = dot + 1;
-    }
-    return node;
-}
-
 class ScriptedPlay : public ::testing::Test {
 protected:
     testsupport::ProgramResult play(const std::string& script, std::vector<std::string> extra = {}) {
-        writeFile(dir + "/play.txt", script);
-        std::vector<std::string> args = {"--headless", "--script", dir + "/play.txt", "--out", out};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return runProgram(PLAYPARK_BINARY, args);
+        return run.play(script, extra);
     }
-    nlohmann::json dump(const std::string& name) {
-        return nlohmann::json::parse(readFile(out + "/" + name + ".json"), nullptr, false);
-    }
+    nlohmann::json dump(const std::string& name) { return run.dump(name); }
 
-    std::string dir = freshTestDir();
-    std::string out = dir + "/out";
+    testsupport::ScriptedRun run{PLAYPARK_BINARY};
+    const std::string& dir = run.dir;
+    const std::string& out = run.out;
 };
 
-TEST_F(ScriptedPlay, DragsTheDemoSquareWithTheMouseAndDumps) {
-    const auto r = play(
-        "wait 100\n"
-        "dump before\n"
-        "press mouse 960 600   # the square's centre\n"
-        "move mouse 1260 700 500\n"
-        "dump during\n"
-        "release mouse 1260 700\n"
-        "wait 100\n"
-        "shot after\n"
-        "dump after\n");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto before = dump("before"), during = dump("during"), after = dump("after");
-    ASSERT_FALSE(after.is_discarded());
-    const auto* sq0 = nodeAt(before, "testScene.world.square");
-    const auto* sq1 = nodeAt(during, "testScene.world.square");
-    const auto* sq2 = nodeAt(after, "testScene.world.square");
-    ASSERT_TRUE(sq0 && sq1 && sq2);
-    EXPECT_EQ((*sq0)["x"], 960);
-    EXPECT_EQ((*sq0)["y"], 600);
-    EXPECT_EQ((*sq1)["scaleX"], 1.1) << "lifted while dragged";
-    EXPECT_EQ((*sq2)["x"], 1260);
-    EXPECT_EQ((*sq2)["y"], 700);
-    EXPECT_EQ((*sq2)["scaleX"], 1);
-    EXPECT_EQ((*sq2)["class"], "Sprite");
-    // 166 units across with its outline, centred on the point, in window pixels.
-    EXPECT_EQ((*sq2)["bounds"]["x"], 1177);
-    EXPECT_EQ((*sq2)["bounds"]["width"], 166);
-    // The first frame runs at start-up, then one every 1000/24 ms: 16 more by 700 ms.
-    EXPECT_EQ(after["timeMs"], 700);
-    EXPECT_EQ(after["frame"], 17);
+// The start scene's play button, in design units (the headless window is 1920 x 1080).
+constexpr int kPlayX = 960, kPlayY = 760;
+// The loading animation and the start scene's intro are over by then.
+constexpr int kIntroOverMs = 10500;
 
-    EXPECT_EQ(readFile(out + "/after.png").substr(1, 3), "PNG");
-    const std::string log = readFile(out + "/log.txt");
-    EXPECT_THAT(log, HasSubstr("script 3: press mouse 960 600\n"));
-    EXPECT_THAT(log, HasSubstr("TestScene: started in mouse mode"));
+TEST_F(ScriptedPlay, MousePressesReachTheAppAndDumpsCarryTimeAndFrames) {
+    const auto r = play("wait " + std::to_string(kIntroOverMs) + "\n"
+                        "dump start\n"
+                        "press mouse " + std::to_string(kPlayX) + " " + std::to_string(kPlayY) + "\n"
+                        "release mouse " + std::to_string(kPlayX) + " " + std::to_string(kPlayY) + "\n"
+                        "wait 100\n"
+                        "shot after\n"
+                        "dump after\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto start = dump("start"), after = dump("after");
+    ASSERT_FALSE(after.is_discarded());
+    const auto* button = testsupport::dumpNodeAt(start, "main.container.startScene.btnPlay");
+    ASSERT_TRUE(button);
+    // Its bounds, in window pixels, hold the point pressed.
+    const auto& b = (*button)["bounds"];
+    EXPECT_LE(b["x"].get<double>(), kPlayX);
+    EXPECT_GE(b["x"].get<double>() + b["width"].get<double>(), kPlayX);
+    // The first frame runs at start-up, then one every 1000/24 ms.
+    EXPECT_EQ(after["timeMs"], kIntroOverMs + 100);
+    EXPECT_EQ(after["frame"], 1 + (kIntroOverMs + 100) * 24 / 1000);
+    EXPECT_TRUE(run.isPng("after"));
+    const std::string log = run.log();
+    EXPECT_THAT(log, HasSubstr("script 3: press mouse 960 760\n"));
+    EXPECT_THAT(log, HasSubstr("[LOG]开始"));
 }
 
-TEST_F(ScriptedPlay, DragsWithAFingerInTouchModeAtAnyWindowSize) {
-    // A 960 x 540 window shows the design frame at half size.
-    const auto r = play(
-        "press 1 480 300\n"
-        "press 2 100 100   # a second finger elsewhere changes nothing\n"
-        "move 2 150 150 100\n"
-        "move 1 630 350 200\n"
-        "release 2 150 150\n"
-        "release 1 630 350\n"
-        "key back\n"
-        "background\n"
-        "foreground\n"
-        "dump end\n",
-        {"--touch", "--size", "960x540"});
+TEST_F(ScriptedPlay, FingersKeysAndTheForegroundAtAnyWindowSize) {
+    // A 960 x 540 window shows the design frame at half size, so the button is at half the
+    // design point; a second finger elsewhere changes nothing.
+    const auto r = play("wait " + std::to_string(kIntroOverMs) + "\n"
+                        "press 2 100 100\n"
+                        "move 2 150 150 100\n"
+                        "press 1 480 380\n"
+                        "release 1 480 380\n"
+                        "release 2 150 150\n"
+                        "wait 3000\n"
+                        "key back\n"
+                        "background\n"
+                        "foreground\n"
+                        "dump end\n",
+                        {"--touch", "--size", "960x540"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto end = dump("end");
     EXPECT_EQ(end["width"], 960);
-    const auto* sq = nodeAt(end, "testScene.world.square");
-    ASSERT_TRUE(sq);
-    EXPECT_EQ((*sq)["x"], 1260);
-    EXPECT_EQ((*sq)["y"], 700);
-    const std::string log = readFile(out + "/log.txt");
-    EXPECT_THAT(log, HasSubstr("started in touch-point mode"));
-    EXPECT_THAT(log, HasSubstr("TestScene: back key\n"));
-    EXPECT_THAT(log, HasSubstr("TestScene: deactivate\n"));
-    EXPECT_THAT(log, HasSubstr("TestScene: activate\n"));
+    const std::string log = run.log();
+    EXPECT_THAT(log, HasSubstr("MultiTouch 启用"));
+    EXPECT_THAT(log, HasSubstr("[LOG]开始"));
+    EXPECT_THAT(log, HasSubstr("[GameApp] state STARTED -> PAUSED"));
+    EXPECT_THAT(log, HasSubstr("[GameApp] state PAUSED -> STARTED"));
 }
 
 TEST_F(ScriptedPlay, AMalformedLineStopsWithFileLineAndReason) {

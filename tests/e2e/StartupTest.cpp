@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/RunProgram.h"
+#include "support/ScriptedRun.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -17,25 +18,7 @@ using testsupport::writeFile;
 
 namespace {
 
-const nlohmann::json* child(const nlohmann::json& node, const std::string& name) {
-    if (!node.contains("children")) return nullptr;
-    for (const auto& c : node["children"]) {
-        if (c["name"] == name) return &c;
-    }
-    return nullptr;
-}
-
-// The node at a dotted instance path from the stage, or nullptr.
-const nlohmann::json* nodeAt(const nlohmann::json& dump, const std::string& path) {
-    const nlohmann::json* node = &dump["stage"];
-    size_t pos = 0;
-    while (node && pos <= path.size()) {
-        const size_t dot = std::min(path.find('.', pos), path.size());
-        node = child(*node, path.substr(pos, dot - pos));
-        pos = dot + 1;
-    }
-    return node;
-}
+using testsupport::dumpNodeAt;
 
 // Where `text` first occurs in `log` (npos when missing).
 size_t at(const std::string& log, const std::string& text) { return log.find(text); }
@@ -43,18 +26,13 @@ size_t at(const std::string& log, const std::string& text) { return log.find(tex
 class StartupRun : public ::testing::Test {
 protected:
     testsupport::ProgramResult play(const std::string& script, std::vector<std::string> extra = {}) {
-        writeFile(dir + "/play.txt", script);
-        std::vector<std::string> args = {"--headless", "--script", dir + "/play.txt", "--out", out};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return runProgram(PLAYPARK_BINARY, args);
+        return run.play(script, extra);
     }
-    nlohmann::json dump(const std::string& name) {
-        return nlohmann::json::parse(readFile(out + "/" + name + ".json"), nullptr, false);
-    }
-    bool isPng(const std::string& name) { return readFile(out + "/" + name + ".png").substr(1, 3) == "PNG"; }
+    nlohmann::json dump(const std::string& name) { return run.dump(name); }
+    bool isPng(const std::string& name) { return run.isPng(name); }
 
-    std::string dir = freshTestDir();
-    std::string out = dir + "/out";
+    testsupport::ScriptedRun run{PLAYPARK_BINARY};
+    const std::string& out = run.out;
 };
 
 TEST_F(StartupRun, FromTheLoadingAnimationThroughTheStartSceneIntoTheGame) {
@@ -88,27 +66,27 @@ TEST_F(StartupRun, FromTheLoadingAnimationThroughTheStartSceneIntoTheGame) {
     for (const char* shot : {"loading", "start", "black", "game"}) EXPECT_TRUE(isPng(shot)) << shot;
 
     const auto loading = dump("loading");
-    const auto* anim = nodeAt(loading, "main.container.loading.loadingAnim");
+    const auto* anim = dumpNodeAt(loading, "main.container.loading.loadingAnim");
     ASSERT_TRUE(anim);
     EXPECT_EQ((*anim)["totalFrames"], 135);
     EXPECT_EQ((*anim)["currentFrame"], 49) << "frame 1 at 0 ms, one more every 1000/24 ms";
-    EXPECT_FALSE((*nodeAt(loading, "main.crossPromo"))["visible"]);
+    EXPECT_FALSE((*dumpNodeAt(loading, "main.crossPromo"))["visible"]);
 
     const auto early = dump("early");
-    EXPECT_TRUE(nodeAt(early, "main.container.startScene")) << "the early press changed nothing";
-    EXPECT_TRUE((*nodeAt(early, "main.crossPromo"))["visible"]);
+    EXPECT_TRUE(dumpNodeAt(early, "main.container.startScene")) << "the early press changed nothing";
+    EXPECT_TRUE((*dumpNodeAt(early, "main.crossPromo"))["visible"]);
     const auto start = dump("start");
-    const auto* scene = nodeAt(start, "main.container.startScene");
+    const auto* scene = dumpNodeAt(start, "main.container.startScene");
     ASSERT_TRUE(scene);
     EXPECT_EQ((*scene)["currentFrame"], 60);
     EXPECT_EQ((*scene)["totalFrames"], 60);
-    ASSERT_TRUE(nodeAt(start, "main.container.startScene.title"));
-    EXPECT_EQ((*nodeAt(start, "main.container.startScene.title"))["currentFrame"], 1) << "English";
-    EXPECT_EQ((*nodeAt(start, "main.container.startScene.btnCartoon"))["visible"], false);
+    ASSERT_TRUE(dumpNodeAt(start, "main.container.startScene.title"));
+    EXPECT_EQ((*dumpNodeAt(start, "main.container.startScene.title"))["currentFrame"], 1) << "English";
+    EXPECT_EQ((*dumpNodeAt(start, "main.container.startScene.btnCartoon"))["visible"], false);
 
     const auto game = dump("game");
-    EXPECT_TRUE(nodeAt(game, "main.container.gameApp"));
-    EXPECT_FALSE(nodeAt(game, "main.container.startScene"));
+    EXPECT_TRUE(dumpNodeAt(game, "main.container.gameApp"));
+    EXPECT_FALSE(dumpNodeAt(game, "main.container.startScene"));
 
     const std::string log = readFile(out + "/log.txt");
     const std::string firstPress = "script 5: press mouse 960 700";
@@ -135,12 +113,12 @@ TEST_F(StartupRun, TheStartSceneFitsAnyWindowAndSpeaksTheLanguage) {
                         {"--size", "1280x720", "--lang", "zh-tw"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto start = dump("start");
-    const auto* scene = nodeAt(start, "main.container.startScene");
+    const auto* scene = dumpNodeAt(start, "main.container.startScene");
     ASSERT_TRUE(scene);
     EXPECT_NEAR((*scene)["scaleX"].get<double>(), 1280.0 / 1920, 0.001);
-    EXPECT_EQ((*nodeAt(start, "main.container.startScene.title"))["currentFrame"], 3) << "Traditional Chinese";
+    EXPECT_EQ((*dumpNodeAt(start, "main.container.startScene.title"))["currentFrame"], 3) << "Traditional Chinese";
     const auto taller = dump("taller");
-    scene = nodeAt(taller, "main.container.startScene");
+    scene = dumpNodeAt(taller, "main.container.startScene");
     EXPECT_EQ((*scene)["scaleX"], 1);
     EXPECT_EQ((*scene)["y"], 60);
     EXPECT_THAT(readFile(out + "/log.txt"), HasSubstr("[MainApplication] language,3"));
