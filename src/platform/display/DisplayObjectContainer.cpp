@@ -7,6 +7,12 @@
 
 namespace platform {
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (const auto& c : children_) {
+        if (c->parent() == this) c->setParentInternal(nullptr);
+    }
+}
+
 bool DisplayObjectContainer::hasAncestorOrSelf(const DisplayObject* obj) const {
     for (const DisplayObject* p = this; p; p = p->parent()) {
         if (p == obj) return true;

@@ -11,6 +11,9 @@ namespace platform {
 
 class DisplayObjectContainer : public DisplayObject {
 public:
+    DisplayObjectContainer() = default;
+    // Children that outlive their container (held elsewhere) are left without a parent.
+    ~DisplayObjectContainer() override;
     std::string className() const override { return "DisplayObjectContainer"; }
     bool isInteractive() const override { return true; }
 

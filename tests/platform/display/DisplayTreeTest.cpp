@@ -56,6 +56,18 @@ TEST(DisplayTree, ChildIndexOperations) {
     EXPECT_FALSE(root->contains(a.get()));
 }
 
+TEST(DisplayTree, AChildThatOutlivesItsParentHasNoParent) {
+    auto child = box("c", 10, 10);
+    auto grandchild = box("g", 5, 5);
+    child->addChild(grandchild);
+    {
+        auto parent = make<Sprite>();
+        parent->addChild(child);
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(child->removeChild(grandchild), grandchild);  // its events reach no dead parent
+}
+
 TEST(DisplayTree, CycleIsRefusedAndTreeUnchanged) {
     std::vector<std::string> errors;
     log::setSink([&](log::Level l, std::string_view line) {

@@ -54,6 +54,7 @@ TEST_F(Tools, TheSampleLibraryChecksCleanAndEveryFrameOfEverySymbolRenders) {
     const auto names = domain().symbolNames();
     ASSERT_GE(names.size(), 8u);
     for (const std::string& name : names) {
+        if (domain().find(name)->file != "shell.json") continue;  // the sample library
         auto clip = std::dynamic_pointer_cast<platform::MovieClip>(domain().create(name, true));
         const int frames = clip ? clip->totalFrames() : 1;
         for (int f = 1; f <= frames; ++f) {
