@@ -2,13 +2,27 @@
 
 #include <algorithm>
 
+#include "app/controller/MouseTouch.h"
+#include "app/controller/ScreenSolution.h"
+#include "app/core/Ticker.h"
+#include "app/ui/base/DropContainer.h"
+#include "app/ui/base/FoodItem.h"
+#include "app/ui/base/Reparent.h"
+#include "app/ui/base/SortChildren.h"
+#include "app/ui/common/GiftBox.h"
+#include "app/vo/ActionVo.h"
+#include "app/vo/Constant.h"
+#include "app/vo/GameData.h"
 #include "platform/core/Log.h"
 #include "platform/events/PointerEvent.h"
 #include "platform/input/InputMode.h"
+#include "platform/library/ClassRegistry.h"
+#include "platform/library/Domain.h"
 
 namespace app {
 
 using namespace platform;
+namespace library = platform::library;
 
 namespace {
 
@@ -29,6 +43,75 @@ std::shared_ptr<Shape> shape(DisplayObjectContainer& parent, const std::string& 
     s->setName(name);
     parent.addChild(s);
     return s;
+}
+
+// The demo floor: the window's design frame, its markers drawn in the art.
+class DemoFloor : public ui::base::BaseFloor {
+public:
+    std::string className() const override { return "demo.Floor"; }
+
+protected:
+    void onConstructed() override {
+        BaseFloor::onConstructed();
+        setScrollRect(Rect{0, 0, kDesignW, kDesignH});
+    }
+};
+
+// A stand with one place on top (its child "holder"): it takes anything but a character
+// whose foot is dropped over its top, and pushes the object that stood there off to the
+// right.
+class DemoStand : public ui::base::DropContainer {
+public:
+    DemoStand() { disacceptableList.push_back(vo::Constant::TYPE_PERSON); }
+    std::string className() const override { return "demo.Stand"; }
+
+    void handleDrop(vo::TouchedPointItem& item) override {
+        const auto obj = item.interactive();
+        const auto holder = getChild<platform::DisplayObjectContainer>("holder");
+        if (!obj || !holder) return;
+        std::shared_ptr<ui::base::InteractiveObj> previous;
+        for (const auto& c : holder->children()) {
+            if (c != obj) previous = std::dynamic_pointer_cast<ui::base::InteractiveObj>(c);
+        }
+        ui::base::moveKeepingPlace(*holder, obj);
+        const Rect r = obj->getValidRect(*holder);
+        const Point move{-(r.x + r.width / 2), -r.bottom()};
+        obj->moveBy(move.x, move.y);
+        ui::base::SortChildren::sort(*holder, *obj, move);
+        if (previous) previous->moveByAndRelease({170, 0}, handlerSelf());
+    }
+
+protected:
+    bool canAcceptItem(vo::TouchedPointItem& item) override {
+        const auto obj = item.interactive();
+        if (!obj) return false;
+        const Rect r = obj->getValidRect(*this);
+        const double cx = r.x + r.width / 2;
+        return cx > -90 && cx < 90 && r.bottom() > -280 && r.bottom() < -60;
+    }
+};
+
+class DemoApple : public ui::base::FoodItem {
+public:
+    DemoApple() { type = vo::Constant::TYPE_APPLE; }
+    std::string className() const override { return "demo.Apple"; }
+};
+
+PLATFORM_REGISTER_CLASS("demo.Floor", DemoFloor);
+PLATFORM_REGISTER_CLASS("demo.Stand", DemoStand);
+PLATFORM_REGISTER_CLASS("demo.Apple", DemoApple);
+
+template <class T = ui::base::InteractiveObj>
+std::shared_ptr<T> demoObject(const char* symbol, platform::DisplayObjectContainer& into, double x, double y) {
+    auto obj = platform::library::create<T>(symbol);
+    if (!obj) return nullptr;
+    obj->setPosition(x, y);
+    into.addChild(obj);
+    return obj;
+}
+
+void tell(const vo::TouchedPointItem& item, const char* action) {
+    if (const auto obj = item.interactive()) obj->doAction(vo::ActionVo(action));
 }
 
 }  // namespace
@@ -94,6 +177,8 @@ TestScene::TestScene() {
     title_->setPosition(460, 90);
     world.addChild(title_);
 
+    buildDemo();
+
     square_ = make<Sprite>();
     square_->setName("square");
     square_->graphics().lineStyle(6, kOrangeLine);
@@ -104,6 +189,38 @@ TestScene::TestScene() {
     square_->setButtonMode(true);
     square_->setPosition(960, 600);
     world.addChild(square_);
+}
+
+void TestScene::buildDemo() {
+    floor_ = library::create<ui::base::BaseFloor>("engine.DemoFloor");
+    if (!floor_) {
+        log::warn("TestScene: the library has no demo floor; the play objects are left out");
+        return;
+    }
+    floor_->setName("floor");
+    world_->addChild(floor_);
+    dragLayer_ = make<Sprite>();
+    dragLayer_->setName("dragLayer");
+    world_->addChild(dragLayer_);
+    vo::GameData::dragLayer = dragLayer_;
+
+    auto& objects = *floor_->objects();
+    if (auto stand = demoObject<ui::base::DropContainer>("engine.DemoStand", objects, 300, 940)) {
+        stand->setName("stand");
+        if (auto holder = stand->getChild<DisplayObjectContainer>("holder")) {
+            if (auto d = demoObject("Diamond5", *holder, 0, -42)) d->setName("diamond5");
+        }
+    }
+    if (auto box = demoObject<ui::common::GiftBox>("GiftBox", objects, 620, 880)) {
+        box->setName("giftBox");
+        box->gotoAndStop(2);
+        box->gift = library::create<ui::base::InteractiveObj>("Diamond3");
+    }
+    if (auto apple = demoObject("engine.DemoApple", objects, 860, 870)) apple->setName("apple");
+    if (auto d = demoObject("Diamond1", objects, 1200, 872)) d->setName("diamond1");
+
+    addEventListener(events::DragEvent::DRAG_START, this, &TestScene::onDragStart);
+    addEventListener(events::DragEvent::DRAG_DROP, this, &TestScene::onDragDrop);
 }
 
 void TestScene::attach(Stage& stage) {
@@ -117,16 +234,17 @@ void TestScene::attach(Stage& stage) {
     square_->addEventListener(pressName_, this, &TestScene::onPress);
     stage.addEventListener(moveName_, this, &TestScene::onMove);
     stage.addEventListener(releaseName_, this, &TestScene::onRelease);
-    stage.addEventListener(events::RESIZE, this, &TestScene::onResize);
-    stage.addEventListener(events::ACTIVATE, this, &TestScene::onActivation);
-    stage.addEventListener(events::DEACTIVATE, this, &TestScene::onActivation);
-    stage.addEventListener(events::KEY_DOWN, this, &TestScene::onKey);
+    stage.addEventListener(platform::events::RESIZE, this, &TestScene::onResize);
+    stage.addEventListener(platform::events::ACTIVATE, this, &TestScene::onActivation);
+    stage.addEventListener(platform::events::DEACTIVATE, this, &TestScene::onActivation);
+    stage.addEventListener(platform::events::KEY_DOWN, this, &TestScene::onKey);
     layout();
     log::debug(std::string("TestScene: started in ") + (touch ? "touch-point" : "mouse") + " mode");
 }
 
 void TestScene::detach() {
     if (!stage_) return;
+    hearDrags(false);
     stage_->removeListenersOf(this);
     square_->removeListenersOf(this);
     removeFromParent();
@@ -200,10 +318,83 @@ void TestScene::onRelease(Event& e) {
     dragId_ = -1;
 }
 
+// --- the drag road of the play objects ---------------------------------------------------
+
+void TestScene::hearDrags(bool on) {
+    if (!stage_ || on == hearingDrags_) return;
+    hearingDrags_ = on;
+    using controller::MouseTouch;
+    if (on) {
+        MouseTouch::addEventListener(*stage_, MouseEvent::MOUSE_MOVE, this, &TestScene::onDragMove);
+        MouseTouch::addEventListener(*stage_, MouseEvent::MOUSE_UP, this, &TestScene::onDragStop);
+    } else {
+        MouseTouch::removeEventListener(*stage_, MouseEvent::MOUSE_MOVE, this, &TestScene::onDragMove);
+        MouseTouch::removeEventListener(*stage_, MouseEvent::MOUSE_UP, this, &TestScene::onDragStop);
+    }
+}
+
+void TestScene::onDragStart(events::DragEvent& e) {
+    const auto item = e.touchedPointItem;
+    if (!item || !item->view || !dragLayer_) return;
+    DisplayObject& view = *item->view;
+    Point p{view.x(), view.y()};
+    if (view.parent()) p = ui::base::convertPoint(*view.parent(), *dragLayer_, p);
+    // Lifted above the finger on dense screens.
+    view.setPosition(p.x, p.y + controller::ScreenSolution::getInstance().dragOffsetY);
+    dragLayer_->addChild(item->view);
+    const Point finger = dragLayer_->globalToLocal(item->curPoint.value_or(Point{}));
+    item->touchedPoint = p;
+    item->curPoint = Point{finger.x - view.x(), finger.y - view.y()};
+    drags_.push_back(item);
+    if (drags_.size() == 1) {
+        hearDrags(true);
+        tell(*item, vo::ActionVo::DRAG_START);
+    }
+}
+
+void TestScene::onDragMove(Event& e) {
+    const int id = controller::MouseTouch::touchId(e);
+    const auto it = std::find_if(drags_.begin(), drags_.end(), [id](const auto& d) { return d->touchedId == id; });
+    if (it == drags_.end()) return;
+    const auto item = *it;
+    const Point pt = dragLayer_->globalToLocal(controller::MouseTouch::stagePoint(e));
+    const Point grab = item->curPoint.value_or(Point{});
+    item->view->setPosition(pt.x - grab.x, pt.y - grab.y);
+    floor_->handleEnter(*item);
+    tell(*item, vo::ActionVo::DRAG_MOVE);
+    if (const auto food = std::dynamic_pointer_cast<ui::base::FoodItem>(item->view); food && food->isEated()) {
+        std::erase(drags_, item);
+        food->doEatAndReborn();
+        if (drags_.empty()) hearDrags(false);
+    }
+}
+
+void TestScene::onDragStop(Event& e) {
+    const int id = controller::MouseTouch::touchId(e);
+    const auto running = drags_;
+    for (const auto& item : running) {
+        if (item->touchedId != id) continue;
+        tell(*item, vo::ActionVo::DRAG_STOP);
+        floor_->handleDrop(*item);
+        tell(*item, vo::ActionVo::HANDLED);
+        std::erase(drags_, item);
+    }
+    if (drags_.empty()) hearDrags(false);
+}
+
+void TestScene::onDragDrop(events::DragEvent& e) {
+    const auto item = e.touchedPointItem;
+    if (!item || !item->view || !floor_) return;
+    tell(*item, vo::ActionVo::DRAG_STOP);
+    floor_->handleDrop(*item, e.lastHandler.get());
+}
+
 void TestSceneApp::start(Stage& stage) {
-    // The scene asks for touch-point mode; the platform grants it where touch is supported.
-    input::setInputMode(input::InputMode::TouchPoint);
+    // Touch-point mode where touch is supported (and not on Windows), as the app's input
+    // mapping chooses it; play objects attach their presses through it.
+    controller::MouseTouch::init();
     scene_ = make<TestScene>();
+    core::Ticker::getInstance().init(scene_);
     scene_->attach(stage);
 }
 

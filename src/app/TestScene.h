@@ -1,11 +1,21 @@
 #pragma once
-// A small scene that stands in for the play set until its shell is in: a sky, grass, a sun,
-// a few shapes, the title "Play Park 游乐园" and a square ("world.square") that the mouse or
-// a finger drags between press and release. It shows that the window, input and drawing
-// work. The sky and grass fill the window; "world" holds the rest in a 1920 x 1080 frame
-// fitted into the window (uniform scale, centred).
+// The window's demo scene until the park is in: a sky, grass, a sun, a tent, the title
+// "Play Park 游乐园", the play engine's demo floor ("world.floor": a ground line, a pond that
+// is a no-go area, a stand that holds one object) with a gift box, diamonds and an apple to
+// carry about, and the square ("world.square") that the mouse or a finger drags between press
+// and release. The sky and grass fill the window; "world" holds the rest in a 1920 x 1080
+// frame fitted into the window (uniform scale, centred).
+//
+// The scene also stands in for the game scene's drag road: a pressed play object moves into
+// "world.dragLayer", follows its finger and, when the finger lifts, is dropped on the floor
+// (the handler under it takes it, else the ground); objects dropped again by code go to the
+// floor the same way.
 #include <memory>
+#include <vector>
 
+#include "app/events/DragEvent.h"
+#include "app/ui/base/BaseFloor.h"
+#include "app/vo/TouchedPointItem.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -24,8 +34,13 @@ public:
 
     // The touch id (or the mouse id) dragging the square, -1 when none is.
     int draggingId() const { return dragId_; }
+    // The demo floor (nullptr when the library has no demo art).
+    const std::shared_ptr<ui::base::BaseFloor>& floor() const { return floor_; }
+    // The play objects under a finger.
+    const std::vector<vo::TouchedPointItemPtr>& drags() const { return drags_; }
 
 private:
+    void buildDemo();
     void layout();
     void onResize(platform::Event& e);
     void onActivation(platform::Event& e);
@@ -35,12 +50,23 @@ private:
     void onRelease(platform::Event& e);
     bool pointerPosition(platform::Event& e, int& id, double& x, double& y) const;
 
+    // The drag road of the play objects.
+    void onDragStart(events::DragEvent& e);
+    void onDragDrop(events::DragEvent& e);
+    void onDragMove(platform::Event& e);
+    void onDragStop(platform::Event& e);
+    void hearDrags(bool on);
+
     platform::Stage* stage_ = nullptr;
     std::shared_ptr<platform::Shape> sky_;
     std::shared_ptr<platform::Shape> grass_;
     std::shared_ptr<platform::Sprite> world_;
     std::shared_ptr<platform::Sprite> square_;
     std::shared_ptr<platform::TextField> title_;
+    std::shared_ptr<ui::base::BaseFloor> floor_;
+    std::shared_ptr<platform::Sprite> dragLayer_;
+    std::vector<vo::TouchedPointItemPtr> drags_;
+    bool hearingDrags_ = false;
     // The event names in use, chosen by the input mode when the scene is attached.
     const char* pressName_ = nullptr;
     const char* moveName_ = nullptr;
