@@ -1,0 +1,1 @@
+"""The generator of the outdoor park's clip library (assets/library/park.json)."""
