@@ -1,10 +1,8 @@
 #include "app/vo/GameData.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/RiloAdsManager.h"
 #include "app/ui/RewardsCollection.h"
+#include "platform/core/Text.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/Language.h"
 
@@ -21,9 +19,7 @@ core::Listener& GameData::escalatorPersonListener() {
 }
 
 int GameData::langFromSystemLanguage(const std::string& language) {
-    std::string lower = language;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = platform::text::asciiLower(language);
     if (lower.find("zh-cn") != std::string::npos) return 2;
     if (lower.find("zh-tw") != std::string::npos) return 3;
     return 1;

@@ -29,13 +29,6 @@ bool isFrameEvent(const std::string& type) {
     return type == events::ENTER_FRAME || type == events::EXIT_FRAME;
 }
 
-double normaliseDegrees(double deg) {
-    double r = std::fmod(deg, 360.0);
-    if (r > 180) r -= 360;
-    if (r <= -180) r += 360;
-    return r;
-}
-
 }  // namespace
 
 DisplayObject::DisplayObject() = default;

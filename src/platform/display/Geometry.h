@@ -7,6 +7,14 @@
 
 namespace platform {
 
+// An angle in degrees brought into (-180, 180], as display objects keep their rotation.
+inline double normaliseDegrees(double deg) {
+    double r = std::fmod(deg, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    return r;
+}
+
 struct Point {
     double x = 0;
     double y = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/Assets.h"
+#include "platform/core/Text.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Runs.h"
@@ -19,10 +20,8 @@ void applySettings(const Options& o) {
     if (!o.dataDir.empty()) storage::setDataDir(o.dataDir);
     if (o.touch) system::setTouchSetting(true);
     if (o.lang) system::setLanguageOverride(system::parseLanguageTag(*o.lang));
-    std::string tag = system::languageTag();  // "en", "zh-CN", "zh-TW"
-    std::transform(tag.begin(), tag.end(), tag.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    TextField::setDefaultLanguage(tag);
+    // "en", "zh-CN", "zh-TW" as the text fields name them: "en", "zh-cn", "zh-tw".
+    TextField::setDefaultLanguage(text::asciiLower(system::languageTag()));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/core/Text.h"
 #include "platform/system/Language.h"
 
 #include <cstdlib>
@@ -18,13 +19,7 @@ Settings& settings() {
     return s;
 }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
+std::string lower(std::string_view s) { return text::asciiLower(s); }
 
 // "zh_Hant_TW.UTF-8@x" -> {"zh", "hant", "tw"}, lower case.
 std::vector<std::string> subtags(std::string_view locale) {

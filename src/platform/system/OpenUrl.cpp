@@ -1,3 +1,4 @@
+#include "platform/core/Text.h"
 #include "platform/system/OpenUrl.h"
 
 #include "platform/core/Log.h"
@@ -31,13 +32,7 @@ Settings& settings() {
     return s;
 }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
+std::string lower(std::string_view s) { return text::asciiLower(s); }
 
 // The address as it may appear in a log line.
 std::string printable(std::string_view text) {

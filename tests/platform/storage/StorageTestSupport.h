@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/FileOps.h"
 #include "platform/storage/UserDirs.h"
+#include "support/EnvGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace storage_test {
+
+using testsupport::EnvGuard;
 
 namespace fs = std::filesystem;
 
@@ -82,28 +85,6 @@ public:
     std::vector<std::string> errors;
 };
 
-// Sets (or, with nullptr, removes) environment variables, and puts them back afterwards.
-class EnvGuard {
-public:
-    EnvGuard() = default;
-    EnvGuard(const EnvGuard&) = delete;
-    EnvGuard& operator=(const EnvGuard&) = delete;
-    ~EnvGuard() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else ::unsetenv(it->first.c_str());
-        }
-    }
-    void set(const std::string& name, const char* value) {
-        const char* old = std::getenv(name.c_str());
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value) ::setenv(name.c_str(), value, 1);
-        else ::unsetenv(name.c_str());
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 enum class Step { None, CreateTemp, Write, SyncFile, Close, Rename, SyncDir };
 

@@ -2,6 +2,7 @@
 // Shared pieces of the system tests: environment variables set for one test, and a log
 // catcher.
 #include "platform/core/Log.h"
+#include "support/EnvGuard.h"
 
 #include <cstdlib>
 #include <optional>
@@ -11,28 +12,8 @@
 
 namespace system_test {
 
-// Sets (or, with nullptr, removes) environment variables, and puts them back afterwards.
-class EnvGuard {
-public:
-    EnvGuard() = default;
-    EnvGuard(const EnvGuard&) = delete;
-    EnvGuard& operator=(const EnvGuard&) = delete;
-    ~EnvGuard() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else ::unsetenv(it->first.c_str());
-        }
-    }
-    void set(const std::string& name, const char* value) {
-        const char* old = std::getenv(name.c_str());
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value) ::setenv(name.c_str(), value, 1);
-        else ::unsetenv(name.c_str());
-    }
+using testsupport::EnvGuard;
 
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 // Collects warnings and info lines while alive.
 class LogCatcher {

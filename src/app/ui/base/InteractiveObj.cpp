@@ -39,13 +39,6 @@ constexpr double kReturnDrop = 100;
 constexpr double kScaleTweenMs = 200;
 constexpr double kHeldScale = 1.2;
 
-double normaliseDegrees(double deg) {
-    double r = std::fmod(deg, 360.0);
-    if (r > 180) r -= 360;
-    if (r <= -180) r += 360;
-    return r;
-}
-
 }  // namespace
 
 int32_t clockStamp() { return static_cast<int32_t>(static_cast<int64_t>(std::floor(platform::nowMs()))); }
@@ -116,7 +109,7 @@ bool InteractiveObj::stepX(double target, int dt) {
 }
 
 double InteractiveObj::walkRotation() const {
-    return std::abs(normaliseDegrees(rotationWalk_) - rotation()) < 1e-9 ? rotationWalk_ : rotation();
+    return std::abs(platform::normaliseDegrees(rotationWalk_) - rotation()) < 1e-9 ? rotationWalk_ : rotation();
 }
 
 bool InteractiveObj::stepRotation(double target, int dt) {
