@@ -1,25 +1,225 @@
 #pragma once
-// The game scene, one instance for the run. For now an empty scene that can be started: on
-// start it switches the music to "BG_GAME". Its layers, scrolling and venues come with the
-// park itself.
+// The game scene, one instance for the whole run. It shows the outdoor park (YouLeChang) or
+// one venue scene, scrolls the shown scene sideways under a finger with inertia, carries
+// every dragged object from the first touch to the drop (several at once, one per finger,
+// matched by touch id), scrolls at the window's edges while dragging, raises the scene while
+// the character drawer is open, and hears the events objects send up the display tree.
+//
+// It sits at the window's top-left corner, scaled by window height / 1080; its own units
+// ("scene units") are those of the 1080-high design frame, and the window is W scene units
+// wide. W, the scroll bounds and the black cover follow every window resize.
+//
+// Layers from the bottom: "view" (the outdoor floor), "storeLayer" (the venue shown), the
+// character drawer, "dragLayer" (every object under a finger), "viewDarkLayer" and
+// "storeDarkLayer" (the night overlays, deaf to touches), "effectLayer" and "darkLayer" (the
+// black cover, hidden except during a scene switch; while it shows it catches every touch
+// and no slide starts).
+//
+// The venue switch, the effects and the group photo's clip build on the seams left here:
+// the store table (`storeInfos`, whose scene makers stay empty until the venue classes
+// exist), `createStore`, and the scene events, which are heard and logged.
 #include <any>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/SceneActivity.h"
+#include "app/core/BroadcastVo.h"
+#include "app/core/TickVo.h"
+#include "app/vo/FloorVo.h"
+#include "app/vo/StoreInfo.h"
+#include "app/vo/TouchedPointItem.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/Sprite.h"
+
+namespace app::events {
+class DragEvent;
+class ExEvent;
+}  // namespace app::events
+namespace app::ui {
+class YouLeChang;
+}
+namespace app::ui::base {
+class BaseFloor;
+class InteractiveObj;
+class Store;
+}  // namespace app::ui::base
 
 namespace app {
+
+// What the game scene asks of the character drawer. The drawer is also a display object,
+// which sends "PersonPanelMove" (an ExEvent, not bubbling, data -1 when it starts to open
+// and 1 when it starts to close) from itself.
+class IPersonPanel {
+public:
+    virtual ~IPersonPanel() = default;
+    // Takes a character released by a finger back into its row; false when it refuses.
+    virtual bool handlePerson(const std::shared_ptr<ui::base::InteractiveObj>& person) = 0;
+    // No character left in the row.
+    virtual bool isEmpty() const = 0;
+    // Untouched for more than 10000 ms.
+    virtual bool isIdle() const = 0;
+    virtual void closePanel() = 0;
+};
 
 class GameApp : public SceneActivity {
 public:
     static constexpr const char* MUSIC = "BG_GAME";
+    static constexpr const char* PERSON_PANEL_MOVE = "PersonPanelMove";
+    static constexpr const char* ENTER_STORE = "EnterStore";
+    static constexpr const char* PERSON_IN_DOOR = "PersonInDoor";
+    static constexpr const char* PLAY_ANIMATION = "PlayAnimation";
+    static constexpr const char* LAMP = "Lamp";
+    static constexpr const char* SHOW_EGG = "ShowEgg";
+    static constexpr const char* SHOW_SMOKE = "ShowSmoke";
+    static constexpr const char* BALLOON_BOMBED = "BalloonBombed";
+
+    static constexpr double DESIGN_HEIGHT = 1080;
+    // The outdoor park's scroll width.
+    static constexpr double PARK_WIDTH = 20749;
+    static constexpr double PANEL_X = 1175;
+    // The drawer raises the scene by this much.
+    static constexpr double PANEL_RAISE = 113;
+    // Units per millisecond the scene rises or sinks with the drawer.
+    static constexpr double PANEL_SPEED = 1.32;
+    // The edge-scroll zone is this share of W on each side; the top speed at the very edge.
+    static constexpr double EDGE_SHARE = 0.2;
+    static constexpr double EDGE_SPEED = 2;
+    static constexpr double SLIDE_DAMPING = 0.95;
+    static constexpr double GLIDE_DAMPING = 0.8;
+    static constexpr double MAX_SLIDE_SPEED = 8;
+    static constexpr double MIN_GLIDE_SPEED = 0.1;
 
     // The one game scene, made (as the registered class "GameApp") on first use.
     static std::shared_ptr<GameApp> getInstance();
     static void resetForTests();
+    // Where the drawer comes from: a display object that is also an IPersonPanel. Without
+    // one (the drawer's class is not in yet) the scene runs without a drawer.
+    using PanelMaker = std::function<std::shared_ptr<platform::DisplayObject>()>;
+    static void setPersonPanelMaker(PanelMaker maker);
 
     std::string className() const override { return "GameApp"; }
+    // The base start, the music "BG_GAME", then the outdoor floor's onStart.
     void onStart(const std::any& data) override;
+
+    // Leaves the venue shown (the cross-promotion bar's back button).
+    void back2Hall();
+    // Moves the shown scene sideways by `delta`, kept inside its bounds; every slide, glide
+    // and edge scroll goes through here.
+    void moveFloors(double delta);
+    // Ends every running drag as if its finger had been lifted, into the scene shown now.
+    void releaseAllDrag();
+    // Builds the venue of `key` on its first call (through its row's maker) and shows it in
+    // the venue layer at its entry x; the venue switch runs it behind the black cover. A key
+    // without a row, or a row without a maker, changes nothing but a log line.
+    bool createStore(const std::string& key);
+
+    // --- what the scene holds, for its neighbours and tests --------------------------------
+    double screenWidth() const { return screenWidth_; }
+    double minX() const { return minX_; }
+    double maxX() const { return maxX_; }
+    // The outdoor floor and its record.
+    std::shared_ptr<ui::YouLeChang> outdoorFloor() const;
+    const vo::FloorVo* outdoorFloorVo() const;
+    // The venue shown, or null outdoors.
+    const std::shared_ptr<ui::base::Store>& curStore() const { return curStore_; }
+    // The venue shown, else the outdoor floor.
+    ui::base::BaseFloor* currentFloor() const;
+    // The x of the scene shown.
+    double sceneX() const;
+    const std::string& storeName() const { return storeName_; }
+    std::vector<vo::StoreInfo>& storeInfos() { return storeInfos_; }
+    vo::StoreInfo* storeInfo(const std::string& key);
+    const std::vector<vo::TouchedPointItemPtr>& drags() const { return dragedArr_; }
+    double dragAutoSpeed() const { return dragAutoSpeed_; }
+    double speed() const { return speed_; }
+    bool isSliding() const { return isSliding_; }
+    const std::shared_ptr<platform::DisplayObject>& personPanel() const { return personPanel_; }
+    const std::shared_ptr<platform::Sprite>& view() const { return view_; }
+    const std::shared_ptr<platform::Sprite>& storeLayer() const { return storeLayer_; }
+    const std::shared_ptr<platform::Sprite>& dragLayer() const { return dragLayer_; }
+    const std::shared_ptr<platform::Sprite>& viewDarkLayer() const { return viewDarkLayer_; }
+    const std::shared_ptr<platform::Sprite>& storeDarkLayer() const { return storeDarkLayer_; }
+    const std::shared_ptr<platform::Sprite>& effectLayer() const { return effectLayer_; }
+    const std::shared_ptr<platform::Sprite>& darkLayer() const { return darkLayer_; }
+
+protected:
+    void onConstructed() override;
+
+private:
+    struct PersonMovedInfo {
+        double distance = 0;
+        int dir = 0;
+    };
+
+    void onAddedToStage(platform::Event& e);
+    void init();
+    void layout(core::BroadcastVo& vo);
+    // W from the window's edges; the bounds, the store rows and the cover from W.
+    void measureWindow();
+    std::shared_ptr<platform::Sprite> addLayer(const char* name);
+    void setCurFloor(int index);
+    void listenToStage(bool drags, bool on);
+
+    // The slide.
+    void onTouched(platform::Event& e);
+    void onMove(platform::Event& e);
+    void onStopMove(platform::Event& e);
+    void doTick(core::TickVo& tick);
+
+    // The drag road.
+    void onDragStart(events::DragEvent& e);
+    void onDragMove(platform::Event& e);
+    void onDragStop(platform::Event& e);
+    void onDragDrop(events::DragEvent& e);
+    void checkDrag(core::TickVo& tick);
+    // Lifts finger `id`: every running record of it, in start order, is dropped.
+    void liftFinger(int id);
+    void dropRecord(const vo::TouchedPointItemPtr& item);
+    void afterPersonDrop();
+    void stopDragsIfNone();
+
+    // The drawer.
+    void onPersonPanelMove(events::ExEvent& e);
+    void personMove(core::TickVo& tick);
+    void autoBack(core::TickVo& tick);
+
+    // Scene events whose reactions come with the venue switch and the effects.
+    void onSceneEvent(events::ExEvent& e);
+    void updateNightOverlay(platform::DisplayObject* overlay);
+
+    static inline PanelMaker panelMaker_;
+
+    std::shared_ptr<platform::Sprite> darkLayer_, view_, viewDarkLayer_, storeLayer_, storeDarkLayer_,
+        dragLayer_, effectLayer_;
+    double minX_ = 0;
+    double maxX_ = 0;
+    std::vector<std::unique_ptr<vo::FloorVo>> floorVos_;
+    int curFloor_ = 0;
+    std::shared_ptr<platform::DisplayObject> personPanel_;
+    IPersonPanel* panel_ = nullptr;
+    std::shared_ptr<platform::DisplayObject> viewDark_;
+    double screenWidth_ = 0;
+    std::string storeName_;
+    std::shared_ptr<ui::base::Store> curStore_;
+    std::vector<std::string> enteredStores_;
+    std::vector<std::shared_ptr<ui::base::InteractiveObj>> personInDoors_;
+    bool isEnterStoreStarted_ = false;
+    int touchedId_ = 0;
+    double speed_ = 0;
+    bool isSliding_ = false;
+    double curVal_ = 0;
+    platform::Point lastPt_;
+    PersonMovedInfo personMovedInfo_;
+    std::vector<vo::TouchedPointItemPtr> dragedArr_;
+    double dragAutoSpeed_ = 0;
+    std::vector<vo::StoreInfo> storeInfos_;
+
+    bool initialised_ = false;
+    std::weak_ptr<platform::DisplayObject> slideStage_;
+    std::weak_ptr<platform::DisplayObject> dragStage_;
 };
 
 }  // namespace app
