@@ -47,6 +47,11 @@ protected:
     std::shared_ptr<app::ui::StartScene> startScene() const {
         return root()->container()->getChild<app::ui::StartScene>("startScene");
     }
+    // Whether the start scene is up and its play button answers.
+    bool armed() const {
+        auto scene = startScene();
+        return scene && scene->isPlayArmed();
+    }
     // Frames until the phase is reached (at most `limit`); the number of frames run.
     int framesUntil(Phase phase, int limit = 400) {
         int n = 0;
@@ -63,8 +68,8 @@ protected:
     }
     void toEndOfIntro() {
         toStartScene();
-        for (int i = 0; i < 100 && !startScene()->isPlayArmed(); ++i) hs.frames(1);
-        ASSERT_TRUE(startScene()->isPlayArmed());
+        for (int i = 0; i < 100 && !armed(); ++i) hs.frames(1);
+        ASSERT_TRUE(armed());
     }
     void tapPlay() { hs.tap(kMouse, 960, 700); }
 
@@ -133,14 +138,14 @@ TEST_F(Startup, APressBeforeTheIntrosEndDoesNothingAndOnePressAfterLeadsToTheGam
     toStartScene();
     LogLines log;
     hs.frames(50);
-    ASSERT_FALSE(startScene()->isPlayArmed());
+    ASSERT_FALSE(armed());
     tapPlay();
     hs.frames(1);
     EXPECT_EQ(played("FX_PLAY_BTN"), 0);
     EXPECT_EQ(root()->phase(), Phase::Start);
 
-    for (int i = 0; i < 20 && !startScene()->isPlayArmed(); ++i) hs.frames(1);
-    ASSERT_TRUE(startScene()->isPlayArmed());
+    for (int i = 0; i < 20 && !armed(); ++i) hs.frames(1);
+    ASSERT_TRUE(armed());
     EXPECT_EQ(startScene()->currentFrame(), startScene()->totalFrames());
     EXPECT_FALSE(startScene()->isPlaying());
     auto start = startScene();
@@ -268,7 +273,7 @@ TEST_F(AndroidStartup, TwoPressesWhileThePlayButtonsAdShowsGiveOneStart) {
     answerAllPermissions();
     adReport("Splash");
     framesUntil(Phase::Start);
-    for (int i = 0; i < 100 && !startScene()->isPlayArmed(); ++i) hs.frames(1);
+    for (int i = 0; i < 100 && !armed(); ++i) hs.frames(1);
     ads()->answer("isInterstitialReady", true);
     LogLines log;
     tapPlay();
