@@ -10,6 +10,7 @@
 #include "app/core/Ticker.h"
 #include "app/events/DragEvent.h"
 #include "app/events/ExEvent.h"
+#include "app/ui/PersonPanel.h"
 #include "app/ui/YouLeChang.h"
 #include "app/ui/base/FoodItem.h"
 #include "app/ui/base/InteractiveObj.h"
@@ -81,6 +82,7 @@ void GameApp::resetForTests() {
     if (slot()) slot()->removeFromParent();
     slot().reset();
     panelMaker_ = nullptr;
+    ui::PersonPanel::resetForTests();
 }
 
 void GameApp::setPersonPanelMaker(PanelMaker maker) { panelMaker_ = std::move(maker); }
@@ -155,7 +157,8 @@ void GameApp::init() {
     viewDark_->setPosition(0, 0);
     viewDarkLayer_->addChild(viewDark_);
 
-    if (panelMaker_) personPanel_ = panelMaker_();
+    // The drawer is made on first use; the outdoor floor's booth and stall may have made it.
+    personPanel_ = panelMaker_ ? panelMaker_() : ui::PersonPanel::getInstance();
     panel_ = dynamic_cast<IPersonPanel*>(personPanel_.get());
     if (personPanel_ && !panel_) {
         platform::log::warn(std::string(TAG) + "the drawer given is no IPersonPanel; the scene runs without one");

@@ -95,8 +95,8 @@ public:
     // The one game scene, made (as the registered class "GameApp") on first use.
     static std::shared_ptr<GameApp> getInstance();
     static void resetForTests();
-    // Where the drawer comes from: a display object that is also an IPersonPanel. Without
-    // one (the drawer's class is not in yet) the scene runs without a drawer.
+    // Where the drawer comes from: a display object that is also an IPersonPanel; without a
+    // maker, the one PersonPanel. A maker that gives nothing leaves the scene without a drawer.
     using PanelMaker = std::function<std::shared_ptr<platform::DisplayObject>()>;
     static void setPersonPanelMaker(PanelMaker maker);
 

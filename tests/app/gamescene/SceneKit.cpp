@@ -107,7 +107,7 @@ std::shared_ptr<Toy> toy(int type) {
     return t;
 }
 
-void SceneTest::start(int w, int h, bool touch, bool withDrawer) {
+void SceneTest::start(int w, int h, bool touch, bool withDrawer, bool realDrawer) {
     hs = std::make_unique<testsupport::HeadlessStage>(
         testsupport::HeadlessStage::Options{.width = w, .height = h, .touch = touch});
     platform::audio::MixerOptions o;
@@ -122,6 +122,8 @@ void SceneTest::start(int w, int h, bool touch, bool withDrawer) {
         drawer = platform::make<FakeDrawer>();
         drawer->setName("drawer");
         app::GameApp::setPersonPanelMaker([d = drawer] { return d; });
+    } else if (!realDrawer) {
+        app::GameApp::setPersonPanelMaker([] { return std::shared_ptr<platform::DisplayObject>(); });
     }
     scene = app::GameApp::getInstance();
     hs->stage().addChild(scene);

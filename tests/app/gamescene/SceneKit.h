@@ -100,8 +100,9 @@ protected:
     void TearDown() override;
 
     // A w x h headless window (touch: fingers speak as touches), screen fitting for it, and
-    // the game scene on it; with `withDrawer` the stand-in drawer is the scene's drawer.
-    void start(int w = 1920, int h = 1080, bool touch = false, bool withDrawer = false);
+    // the game scene on it; with `withDrawer` the stand-in drawer is the scene's drawer, with
+    // `realDrawer` the real one, else it has none.
+    void start(int w = 1920, int h = 1080, bool touch = false, bool withDrawer = false, bool realDrawer = false);
     // The window becomes w x h, and screen fitting tells its listeners.
     void resize(int w, int h);
 
