@@ -78,3 +78,48 @@ TEST_F(ParkRun, TheParkScrollsWithInertiaAndStopsAtBothEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names of the dragged objects, from a dump.
+std::vector<std::string> dragged(const nlohmann::json& dump) {
+    std::vector<std::string> names;
+    if (const auto* layer = dumpNodeAt(dump, "main.container.gameApp.dragLayer")) {
+        for (const auto& c : (*layer)["children"]) names.push_back(c["name"].get<std::string>());
+    }
+    return names;
+}
+
+TEST_F(ParkRun, TwoFingersDragTwoCharactersAndOneHeldAtTheWindowsEdgeScrollsThePark) {
+    std::string script =
+        "wait 10500\n"
+        "press 0 960 760\nrelease 0 960 760\n"
+        "wait 2600\n"
+        "press 0 1175 1050\nrelease 0 1175 1050   # the drawer opens\n"
+        "wait 600\n"
+        // Two characters of the row (slots 2 and 7) pulled up by two fingers at once.
+        "press 1 240 980\npress 2 1440 980\n"
+        "move 1 240 700 200\nmove 2 1440 700 200\n"
+        "move 1 500 600 200\nmove 2 1300 600 200\n"
+        "shot twoFingers\ndump twoFingers\n"
+        // The second finger at the right edge: the park scrolls towards its right end.
+        "move 2 1900 600 200\n"
+        "wait 1500\n"
+        "shot edge\ndump edge\n"
+        "release 2 1900 600\n"
+        "wait 300\ndump oneLifted\n"
+        "release 1 500 600\n"
+        "wait 300\ndump bothLifted\n";
+    const auto r = run.play(script, {"--touch"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(run.isPng("twoFingers"));
+    EXPECT_TRUE(run.isPng("edge"));
+    EXPECT_EQ(dragged(run.dump("twoFingers")), (std::vector<std::string>{"person4", "person10"}));
+    EXPECT_DOUBLE_EQ(parkX("twoFingers"), 0);
+    EXPECT_EQ(dragged(run.dump("edge")).size(), 2u);
+    EXPECT_LT(parkX("edge"), -2000) << "about 1.9 units a millisecond for 1.5 s";
+    EXPECT_EQ(dragged(run.dump("oneLifted")), (std::vector<std::string>{"person4"})) << "only its own object drops";
+    EXPECT_TRUE(dragged(run.dump("bothLifted")).empty());
+}
+
+}  // namespace
