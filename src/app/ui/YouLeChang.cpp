@@ -5,6 +5,7 @@
 
 #include "app/Log.h"
 #include "app/controller/ScreenSolution.h"
+#include "app/vo/DayNightListener.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -48,6 +49,7 @@ void YouLeChang::onConstructed() {
     ground->setName("waiJingContainer");
     container->addChildAt(ground, std::max(container->numChildren() - 1, 0));
     childContainer = ground;
+    vo::DayNightListener::getInstance().addListener(&YouLeChang::onDayNight, this);
 }
 
 void YouLeChang::initUI() {
@@ -77,20 +79,29 @@ void YouLeChang::initUI() {
     if (!bgs.empty()) attach(bgs.front());
 }
 
-std::shared_ptr<base::DayNight> YouLeChang::makeTile(const Tile& tile) const {
+platform::DisplayObjectPtr YouLeChang::tilePicture(const Tile& tile,
+                                                   const std::shared_ptr<platform::DisplayObject>& source) const {
+    if (!source) return nullptr;
     const int w = static_cast<int>(std::ceil(tile.width));
     const int h = static_cast<int>(TILE_HEIGHT);
-    const platform::Matrix shift = platform::Matrix::translation(-tile.x, 0);
-    auto picture = [&](const std::shared_ptr<platform::DisplayObject>& source) -> platform::DisplayObjectPtr {
-        if (!source) return nullptr;
-        auto data = std::make_shared<platform::BitmapData>(w, h, true, 0);
-        data->draw(*source, shift);
-        return platform::make<platform::Bitmap>(data, true);
-    };
-    auto view = base::makeDayNight(picture(dayPicture_), picture(nightPicture_));
+    auto data = std::make_shared<platform::BitmapData>(w, h, true, 0);
+    data->draw(*source, platform::Matrix::translation(-tile.x, 0));
+    return platform::make<platform::Bitmap>(data, true);
+}
+
+std::shared_ptr<base::DayNight> YouLeChang::makeTile(const Tile& tile) const {
+    const bool night = !vo::DayNightListener::getInstance().isDay();
+    auto view = base::makeDayNight(tilePicture(tile, dayPicture_), night ? tilePicture(tile, nightPicture_) : nullptr);
     view->setName("tile" + std::to_string(static_cast<long long>(tile.x)));
     view->setX(tile.x);
     return view;
+}
+
+void YouLeChang::onDayNight(core::BroadcastVo&) {
+    if (vo::DayNightListener::getInstance().isDay() || !nightPicture_) return;
+    for (const Tile& tile : bgs) {
+        if (tile.view && !tile.view->nightView()) tile.view->setNightView(tilePicture(tile, nightPicture_));
+    }
 }
 
 void YouLeChang::attach(Tile& tile) {

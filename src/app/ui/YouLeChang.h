@@ -9,8 +9,10 @@
 // drawn 20 units wider than its step so that it overlaps the next one. Only the tiles near
 // the window are attached to the background layer (update, on every sideways move); a tile's
 // pictures are drawn when it is first attached and released when it is detached, so the
-// memory holds a few tiles at any scroll, not the whole park. The pictures themselves leave
-// the floor once the tiles are cut and are kept only to draw tiles from.
+// memory holds a few tiles at any scroll, not the whole park. A tile's night picture is drawn
+// only once night falls while it is attached (or when it is attached at night), so the day
+// costs one picture per tile. The pictures themselves leave the floor once the tiles are cut
+// and are kept only to draw tiles from.
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +71,9 @@ private:
     void attach(Tile& tile);
     static void detach(Tile& tile);
     std::shared_ptr<base::DayNight> makeTile(const Tile& tile) const;
+    platform::DisplayObjectPtr tilePicture(const Tile& tile, const std::shared_ptr<platform::DisplayObject>& source) const;
+    // "DAYNIGHT": attached tiles get their night pictures when night falls.
+    void onDayNight(core::BroadcastVo& vo);
 
     std::shared_ptr<platform::DisplayObject> dayPicture_;
     std::shared_ptr<platform::DisplayObject> nightPicture_;

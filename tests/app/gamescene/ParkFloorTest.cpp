@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/gamescene/SceneKit.h"
+#include "app/vo/DayNightListener.h"
 #include "app/vo/GameData.h"
 #include "platform/display/Bitmap.h"
 #include "platform/library/Domain.h"
@@ -106,10 +107,18 @@ TEST_F(ParkFloor, ATileShowsThePicturesPartAtItsPlaceWithDayAndNight) {
     const auto& tile = park().tiles()[1];
     ASSERT_TRUE(tile.view);
     EXPECT_DOUBLE_EQ(tile.view->x(), 2304);
-    ASSERT_TRUE(tile.view->dayView() && tile.view->nightView());
+    ASSERT_TRUE(tile.view->dayView());
+    EXPECT_FALSE(tile.view->nightView()) << "by day a tile draws no night picture";
     const Rect b = tile.view->getBounds(tile.view.get());
     EXPECT_DOUBLE_EQ(b.width, 2324);
     EXPECT_DOUBLE_EQ(b.height, 1080);
+    // Night falls: the attached tiles get their night pictures, fading in.
+    app::vo::DayNightListener::getInstance().change();
+    ASSERT_TRUE(tile.view->nightView());
+    EXPECT_DOUBLE_EQ(tile.view->nightView()->alpha(), 0);
+    hs->advance(400);
+    EXPECT_DOUBLE_EQ(tile.view->nightView()->alpha(), 1);
+    EXPECT_EQ(tile.view->getChildIndex(tile.view->nightView().get()), 1) << "on top of the day";
     // Both pictures opaque throughout, also in the 20 units that overlap the next tile.
     for (const auto& picture : {tile.view->dayView(), tile.view->nightView()}) {
         const auto* bitmap = dynamic_cast<const platform::Bitmap*>(picture.get());
@@ -126,6 +135,13 @@ TEST_F(ParkFloor, ATileShowsThePicturesPartAtItsPlaceWithDayAndNight) {
     }
     std::string error;
     ASSERT_TRUE(hs->screenshot(testing::TempDir() + "park-tile.png", &error)) << error;
+
+    // A tile first attached at night has both at once.
+    game().moveFloors(-2304 * 3);
+    const auto& later = park().tiles()[4];
+    ASSERT_TRUE(later.view);
+    ASSERT_TRUE(later.view->nightView());
+    EXPECT_DOUBLE_EQ(later.view->nightView()->alpha(), 1);
 }
 
 TEST_F(ParkFloor, ObjectsLaidOnTheGroundGoIntoTheGroundLayerAndTakeNoDrops) {

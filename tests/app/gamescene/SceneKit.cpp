@@ -11,6 +11,7 @@
 #include "app/ui/RewardsCollection.h"
 #include "app/ui/base/Reparent.h"
 #include "app/vo/ActionVo.h"
+#include "app/vo/DayNightListener.h"
 #include "app/vo/GameData.h"
 #include "platform/audio/Mixer.h"
 #include "platform/library/ClassRegistry.h"
@@ -159,6 +160,7 @@ void SceneTest::TearDown() {
     app::controller::CaiDanController::resetForTests();
     app::ui::RewardsCollection::resetForTests();
     app::vo::GameData::resetForTests();
+    app::vo::DayNightListener::resetForTests();
     platform::tweens().reset();
     platform::audio::Mixer::instance().shutdown();
     hs.reset();

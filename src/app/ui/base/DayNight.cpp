@@ -20,6 +20,14 @@ void DayNight::init(std::shared_ptr<platform::DisplayObject> dayView,
     vo::DayNightListener::getInstance().addListener(&DayNight::onDayNight, this);
 }
 
+void DayNight::setNightView(std::shared_ptr<platform::DisplayObject> nightView) {
+    if (night_ || !nightView) return;
+    night_ = std::move(nightView);
+    night_->setAlpha(0);
+    addChild(night_);
+    if (!vo::DayNightListener::getInstance().isDay()) platform::tweens().to(*night_, 300, {{"alpha", 1.0}});
+}
+
 void DayNight::onDayNight(core::BroadcastVo&) {
     if (!night_) return;
     platform::tweens().killTweensOf(*night_, {"alpha"});

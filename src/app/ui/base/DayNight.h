@@ -1,6 +1,6 @@
 #pragma once
 // A day picture with its night picture on top; the night one fades in (0.3 s) when night
-// falls and out when day comes.
+// falls and out when day comes. The night picture may come later (setNightView).
 #include <memory>
 
 #include "app/core/BroadcastVo.h"
@@ -15,6 +15,9 @@ public:
     void init(std::shared_ptr<platform::DisplayObject> dayView,
               std::shared_ptr<platform::DisplayObject> nightView);
     void onDayNight(core::BroadcastVo& vo);
+    // Gives a day-only picture its night picture later (a no-op when it has one): on top,
+    // fading in when it is night now.
+    void setNightView(std::shared_ptr<platform::DisplayObject> nightView);
 
     const std::shared_ptr<platform::DisplayObject>& dayView() const { return day_; }
     const std::shared_ptr<platform::DisplayObject>& nightView() const { return night_; }
