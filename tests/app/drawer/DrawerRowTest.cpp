@@ -45,7 +45,9 @@ TEST_F(DrawerRow, OpeningRaisesDrawerCharactersAndSceneAndClosingLowersThem) {
     std::vector<double> moves;
     panel().addEventListener(app::GameApp::PERSON_PANEL_MOVE, this, "watch", [&](platform::Event& e) {
         auto& ex = static_cast<app::events::ExEvent&>(e);
-        moves.push_back(static_cast<double>(*ex.dataAs<int>()));
+        const int* dir = ex.dataAs<int>();
+        ASSERT_TRUE(dir) << "the data is a plain number";
+        moves.push_back(static_cast<double>(*dir));
         EXPECT_FALSE(e.bubbles());
     });
     pressButton();
