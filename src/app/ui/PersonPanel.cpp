@@ -139,14 +139,11 @@ void PersonPanel::setUpOnScreen() {
 }
 
 void PersonPanel::scheduleLayout() {
-    layoutPending_ = true;
     core::Ticker::getInstance().addListener(&PersonPanel::layoutTick, this);
 }
 
 void PersonPanel::layoutTick(core::TickVo&) {
     core::Ticker::getInstance().removeListener(&PersonPanel::layoutTick, this);
-    if (!layoutPending_) return;
-    layoutPending_ = false;
     layoutRow();
 }
 
@@ -158,7 +155,6 @@ void PersonPanel::layoutRow() {
         person->setY(sunkY(*person));
         persons_.emplace_back(person, SLOT_HALF, SLOT_HALF);
     }
-    personWidths_ = SLOT_WIDTH * static_cast<double>(persons_.size());
     for (size_t i = 0; i < persons_.size(); ++i) {
         persons_[i].targetX = restX(i);
         persons_[i].view->setX(persons_[i].targetX);
@@ -167,7 +163,7 @@ void PersonPanel::layoutRow() {
 }
 
 double PersonPanel::restX(size_t i) const {
-    return (screenWidth_ - personWidths_) / 2 + SLOT_HALF + SLOT_WIDTH * static_cast<double>(i);
+    return (screenWidth_ - personWidths()) / 2 + SLOT_HALF + SLOT_WIDTH * static_cast<double>(i);
 }
 
 double PersonPanel::sunkY(const InteractiveObj& person) const { return ROW_Y + person.height(); }
@@ -379,12 +375,8 @@ void PersonPanel::removePerson(const std::shared_ptr<InteractiveObj>& person) {
     const double lastRight = persons_.back().view->x() + SLOT_HALF;
     persons_.erase(persons_.begin() + k);
     const double w = SLOT_WIDTH;
-    personWidths_ -= w;
-    if (persons_.empty()) {
-        personWidths_ = 0;
-        return;
-    }
-    if (personWidths_ <= screenWidth_) {
+    if (persons_.empty()) return;
+    if (personWidths() <= screenWidth_) {
         recentre();
     } else {
         const double l = EDGE_MARGIN - firstLeft;
@@ -436,13 +428,11 @@ bool PersonPanel::handlePerson(const std::shared_ptr<InteractiveObj>& person, bo
     vo::HolderVo holder(person, SLOT_HALF, SLOT_HALF);
     holder.targetX = x;
     persons_.insert(persons_.begin() + static_cast<std::ptrdiff_t>(k), holder);
-    personWidths_ += SLOT_WIDTH;
 
     if (persons_.size() == 1) {
-        personWidths_ = SLOT_WIDTH;
         persons_[0].targetX = screenWidth_ / 2;
         addGlide(person, screenWidth_ / 2 - x);
-    } else if (personWidths_ <= screenWidth_) {
+    } else if (personWidths() <= screenWidth_) {
         recentre();
     } else {
         for (size_t i = 0; i < persons_.size(); ++i) {
@@ -468,9 +458,8 @@ void PersonPanel::addGlide(const std::shared_ptr<InteractiveObj>& person, double
 }
 
 void PersonPanel::startGlides() {
-    if (gliding_ || movedArr_.empty()) return;
-    gliding_ = true;
-    core::Ticker::getInstance().addListener(&PersonPanel::glideTick, this);
+    // A second registration of the running glide ticker is ignored.
+    if (!movedArr_.empty()) core::Ticker::getInstance().addListener(&PersonPanel::glideTick, this);
 }
 
 void PersonPanel::glideTick(core::TickVo& tick) {
@@ -487,10 +476,7 @@ void PersonPanel::glideTick(core::TickVo& tick) {
         }
     }
     std::erase_if(movedArr_, [](const Moved& m) { return m.dx == 0; });
-    if (movedArr_.empty()) {
-        gliding_ = false;
-        core::Ticker::getInstance().removeListener(&PersonPanel::glideTick, this);
-    }
+    if (movedArr_.empty()) core::Ticker::getInstance().removeListener(&PersonPanel::glideTick, this);
 }
 
 // --- arrangements per scene ------------------------------------------------------------------------
@@ -527,12 +513,8 @@ void PersonPanel::initWithInfo(const std::optional<PersonPanelInfo>& info,
     // The fingers still down and the glides belong to the row being replaced.
     forgetFingers();
     movedArr_.clear();
-    if (gliding_) {
-        gliding_ = false;
-        core::Ticker::getInstance().removeListener(&PersonPanel::glideTick, this);
-    }
+    core::Ticker::getInstance().removeListener(&PersonPanel::glideTick, this);
     persons_.clear();
-    personWidths_ = 0;
     personList_->removeChildren();
 
     const auto intoRow = [&](const std::shared_ptr<SmallPerson>& p) {

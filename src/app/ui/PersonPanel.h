@@ -101,7 +101,8 @@ public:
     double leftX() const { return leftX_; }
     double rightX() const { return rightX_; }
     double screenWidth() const { return screenWidth_; }
-    double personWidths() const { return personWidths_; }
+    // The summed width of the row's slots.
+    double personWidths() const { return SLOT_WIDTH * static_cast<double>(persons_.size()); }
     int clickCount() const { return clickCount_; }
     double lastActive() const { return lastActive_; }
     const std::shared_ptr<platform::MovieClip>& btn() const { return btn_; }
@@ -153,12 +154,9 @@ private:
     double leftX_ = 0;
     double rightX_ = 0;
     double screenWidth_ = 0;
-    double personWidths_ = 0;
     int clickCount_ = 0;
     double lastActive_ = 0;
     bool onScreen_ = false;
-    bool layoutPending_ = false;
-    bool gliding_ = false;
     std::weak_ptr<platform::DisplayObject> heardStage_;
 };
 
