@@ -38,15 +38,11 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "app/controller/CaiDanController.h"
 #include "app/controller/MouseTouch.h"
 #include "app/controller/ScreenSolution.h"
-#include "app/controller/sound/SoundCtrller.h"
 #include "app/core/Ticker.h"
-#include "app/ui/RewardsCollection.h"
 #include "app/ui/YouLeChang.h"
 #include "app/ui/base/SmallPerson.h"
-#include "app/vo/GameData.h"
 #include "app/vo/TouchedPointItem.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/MainQueue.h"
@@ -56,6 +52,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Session.h"
 #include "platform/tween/TweenManager.h"
+#include "support/AppReset.h"
 
 namespace {
 
@@ -212,14 +209,7 @@ public:
         people_.clear();
         park_.reset();
         scene_.reset();
-        app::GameApp::resetForTests();
-        app::core::Ticker::resetForTests();
-        app::controller::sound::SoundCtrller::resetForTests();
-        app::controller::MouseTouch::resetForTests();
-        app::controller::ScreenSolution::resetForTests();
-        app::controller::CaiDanController::resetForTests();
-        app::ui::RewardsCollection::resetForTests();
-        app::vo::GameData::resetForTests();
+        testsupport::resetAppSingletons();
         tweens().reset();
         audio::Mixer::instance().shutdown();
         renderer_.reset();

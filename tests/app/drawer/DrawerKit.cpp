@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "platform/audio/Mixer.h"
-#include "platform/core/Log.h"
 
 namespace drawertest {
 
 void DrawerTest::SetUp() {
-    platform::log::setSink([this](platform::log::Level, std::string_view line) { lines.emplace_back(line); });
+    log_ = std::make_unique<testsupport::LogLines>();
 }
 
 void DrawerTest::TearDown() {
-    platform::log::setSink(nullptr);
+    log_.reset();
     SceneTest::TearDown();
 }
 
@@ -82,11 +81,6 @@ void DrawerTest::expectRowAt(const std::vector<double>& xs) {
         EXPECT_NEAR(slotX(i), xs[i], 1e-6) << "slot " << i;
         EXPECT_NEAR(targetX(i), xs[i], 1e-6) << "slot " << i << "'s rest";
     }
-}
-
-int DrawerTest::logged(const std::string& text) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 }  // namespace drawertest

@@ -9,6 +9,7 @@
 #include "app/ui/PersonPanel.h"
 #include "app/ui/base/SmallPerson.h"
 #include "platform/audio/SoundRecorder.h"
+#include "support/LogLines.h"
 
 namespace drawertest {
 
@@ -52,7 +53,7 @@ protected:
     void settle() { hs->advance(3000); }
 
     // How often a line holding `text` was logged since SetUp.
-    int logged(const std::string& text) const;
+    int logged(const std::string& text) const { return log_->count(text); }
     std::vector<std::string> sounds() const { return recorder->playedIds(); }
 
     // The row's x, left to right, within a rounding error of the glides' steps.
@@ -60,7 +61,7 @@ protected:
 
     std::shared_ptr<platform::audio::SoundRecorder> recorder;
     bool touch_ = false;
-    std::vector<std::string> lines;
+    std::unique_ptr<testsupport::LogLines> log_;
 };
 
 }  // namespace drawertest

@@ -8,8 +8,8 @@
 #include "app/vo/GameData.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundRecorder.h"
-#include "platform/core/Log.h"
 #include "platform/library/Domain.h"
+#include "support/LogLines.h"
 
 namespace gamescene {
 namespace {
@@ -186,17 +186,15 @@ TEST_F(GameScene, StartingPlaysTheGameMusic) {
 
 TEST_F(GameScene, SceneEventsWhoseReactionsComeLaterAreHeardAndChangeNothing) {
     start();
-    std::vector<std::string> lines;
-    platform::log::setSink([&lines](platform::log::Level, std::string_view line) { lines.emplace_back(line); });
+    testsupport::LogLines log;
     auto t = place(toy(), 600, 700);
     for (const char* name : {"EnterStore", "PersonInDoor", "PlayAnimation", "Lamp", "ShowEgg", "ShowSmoke", "BalloonBombed"}) {
         app::events::ExEvent e(name, std::string("canting"), true);
         t->dispatchEvent(e);
     }
     game().back2Hall();
-    platform::log::setSink(nullptr);
     int heard = 0;
-    for (const auto& l : lines) heard += l.find("[GameApp]") != std::string::npos && l.find("heard") != std::string::npos;
+    for (const auto& l : log.lines) heard += l.find("[GameApp]") != std::string::npos && l.find("heard") != std::string::npos;
     EXPECT_EQ(heard, 7);
     EXPECT_FALSE(game().curStore());
     EXPECT_EQ(game().effectLayer()->numChildren(), 0);

@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
-#include "app/controller/CaiDanController.h"
 #include "app/controller/MouseTouch.h"
 #include "app/controller/ScreenSolution.h"
-#include "app/controller/sound/SoundCtrller.h"
 #include "app/core/Ticker.h"
 #include "app/events/ExEvent.h"
-#include "app/ui/RewardsCollection.h"
 #include "app/ui/base/Reparent.h"
 #include "app/vo/ActionVo.h"
-#include "app/vo/DayNightListener.h"
-#include "app/vo/GameData.h"
 #include "platform/audio/Mixer.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/Domain.h"
 #include "platform/tween/TweenManager.h"
+#include "support/AppReset.h"
 
 namespace gamescene {
 
@@ -152,15 +148,7 @@ void SceneTest::TearDown() {
     if (hs) hs->stage().removeChildren();
     scene.reset();
     drawer.reset();
-    app::GameApp::resetForTests();
-    app::core::Ticker::resetForTests();
-    app::controller::sound::SoundCtrller::resetForTests();
-    app::controller::MouseTouch::resetForTests();
-    app::controller::ScreenSolution::resetForTests();
-    app::controller::CaiDanController::resetForTests();
-    app::ui::RewardsCollection::resetForTests();
-    app::vo::GameData::resetForTests();
-    app::vo::DayNightListener::resetForTests();
+    testsupport::resetAppSingletons();
     platform::tweens().reset();
     platform::audio::Mixer::instance().shutdown();
     hs.reset();

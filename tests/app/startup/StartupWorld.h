@@ -36,51 +36,13 @@
 #include "platform/system/AppExit.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/tween/TweenManager.h"
+#include "support/AppReset.h"
 #include "support/HeadlessStage.h"
+#include "support/LogLines.h"
 
 namespace startuptest {
 
-inline void resetSingletons() {
-    app::RiloAdsManager::resetForTests();  // and the ad and permission wrappers
-    app::huawei::Huawei::resetForTests();
-    app::GameApp::resetForTests();
-    app::ui::CrossPromo::resetForTests();
-    app::ui::VovaViro::resetForTests();
-    app::ui::RiloAds::resetForTests();
-    app::ui::WechatInfo::resetForTests();
-    app::ui::WatchVideo::resetForTests();
-    if (auto rewards = app::ui::RewardsCollection::getInstance()) rewards->removeFromParent();
-    app::ui::RewardsCollection::resetForTests();
-    app::controller::CaiDanController::resetForTests();
-    app::controller::ExternalResManager::resetForTests();
-    app::controller::MoviesController::resetForTests();
-    app::controller::MouseTouch::resetForTests();
-    app::controller::ScreenSolution::resetForTests();
-    app::controller::sound::SoundCtrller::resetForTests();
-    app::core::Ticker::resetForTests();
-    app::vo::GameData::resetForTests();
-}
-
-// Collects the log's lines.
-class LogLines {
-public:
-    LogLines() {
-        platform::log::setSink([this](platform::log::Level, std::string_view line) {
-            lines.emplace_back(line);
-        });
-    }
-    ~LogLines() { platform::log::setSink(nullptr); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    int count(const std::string& text) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(text) != std::string::npos;
-        return n;
-    }
-    bool has(const std::string& text) const { return count(text) > 0; }
-    std::vector<std::string> lines;
-};
+using LogLines = testsupport::LogLines;
 
 class StartupWorld : public ::testing::Test {
 protected:
@@ -98,13 +60,13 @@ protected:
         platform::audio::Mixer::instance().init(o);
         sounds = std::make_shared<platform::audio::SoundRecorder>();
         platform::audio::Mixer::instance().setRecorder(sounds);
-        resetSingletons();
+        testsupport::resetAppSingletons();
         platform::system::clearExitRequest();
         app::vo::GameData::stage = std::static_pointer_cast<platform::Stage>(hs.stagePtr());
     }
 
     ~StartupWorld() override {
-        resetSingletons();
+        testsupport::resetAppSingletons();
         platform::native::useUnavailableExtensions();
         platform::system::setOsOverride("");
         platform::system::setAlertHook(nullptr);
