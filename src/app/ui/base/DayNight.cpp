@@ -25,10 +25,12 @@ void DayNight::setNightView(std::shared_ptr<platform::DisplayObject> nightView) 
     night_ = std::move(nightView);
     night_->setAlpha(0);
     addChild(night_);
-    if (!vo::DayNightListener::getInstance().isDay()) platform::tweens().to(*night_, 300, {{"alpha", 1.0}});
+    if (!vo::DayNightListener::getInstance().isDay()) fadeNight();
 }
 
-void DayNight::onDayNight(core::BroadcastVo&) {
+void DayNight::onDayNight(core::BroadcastVo&) { fadeNight(); }
+
+void DayNight::fadeNight() {
     if (!night_) return;
     platform::tweens().killTweensOf(*night_, {"alpha"});
     const bool day = vo::DayNightListener::getInstance().isDay();

@@ -23,6 +23,9 @@ public:
     const std::shared_ptr<platform::DisplayObject>& nightView() const { return night_; }
 
 private:
+    // The night picture fades (0.3 s) to what the time of day asks for.
+    void fadeNight();
+
     std::shared_ptr<platform::DisplayObject> day_;
     std::shared_ptr<platform::DisplayObject> night_;
 };
