@@ -280,20 +280,8 @@ void GameApp::updateNightOverlay(platform::DisplayObject* overlay) {
 }
 
 void GameApp::listenToStage(bool drags, bool on) {
-    std::weak_ptr<platform::DisplayObject>& heardRef = drags ? dragStage_ : slideStage_;
-    const auto heard = heardRef.lock();
-    auto moveHandler = drags ? &GameApp::onDragMove : &GameApp::onMove;
-    auto upHandler = drags ? &GameApp::onDragStop : &GameApp::onStopMove;
-    if (on && !heard && stage()) {
-        platform::DisplayObject& st = *stage();
-        heardRef = st.self();
-        MouseTouch::addEventListener(st, MouseEvent::MOUSE_MOVE, this, moveHandler);
-        MouseTouch::addEventListener(st, MouseEvent::MOUSE_UP, this, upHandler);
-    } else if (!on && heard) {
-        MouseTouch::removeEventListener(*heard, MouseEvent::MOUSE_MOVE, this, moveHandler);
-        MouseTouch::removeEventListener(*heard, MouseEvent::MOUSE_UP, this, upHandler);
-        heardRef.reset();
-    }
+    if (drags) MouseTouch::watchStage(dragStage_, *this, on, this, &GameApp::onDragMove, &GameApp::onDragStop);
+    else MouseTouch::watchStage(slideStage_, *this, on, this, &GameApp::onMove, &GameApp::onStopMove);
 }
 
 // --- the slide ----------------------------------------------------------------------------------

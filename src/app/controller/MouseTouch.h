@@ -5,11 +5,13 @@
 // support) the matching touch events are attached instead. Each attachment remembers the
 // event it was made for, so removal finds it whichever mode was in force then.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
 #include "platform/events/PointerEvent.h"
 
 namespace app::controller {
@@ -39,6 +41,26 @@ public:
         const std::string actual =
             forget(target, name, platform::ListenerKey::of(owner, handler)).value_or(eventName(name));
         target.removeEventListener(actual, owner, handler);
+    }
+
+    // With `listen`, owner hears every pointer move and release on the stage that `member`
+    // is on (remembered in `heard`); without, it stops hearing that stage. A call that asks
+    // for what already holds changes nothing.
+    template <class T>
+    static void watchStage(std::weak_ptr<platform::DisplayObject>& heard, const platform::DisplayObject& member,
+                           bool listen, T* owner, void (T::*onMove)(platform::Event&),
+                           void (T::*onUp)(platform::Event&)) {
+        const auto current = heard.lock();
+        if (listen && !current && member.stage()) {
+            platform::DisplayObject& st = *member.stage();
+            heard = st.self();
+            addEventListener(st, platform::MouseEvent::MOUSE_MOVE, owner, onMove);
+            addEventListener(st, platform::MouseEvent::MOUSE_UP, owner, onUp);
+        } else if (!listen && current) {
+            removeEventListener(*current, platform::MouseEvent::MOUSE_MOVE, owner, onMove);
+            removeEventListener(*current, platform::MouseEvent::MOUSE_UP, owner, onUp);
+            heard.reset();
+        }
     }
 
     // The pointer's stage position and id of a pointer event (-9999 for the mouse).

@@ -275,23 +275,20 @@ void PersonPanel::onMove(platform::Event& e) {
     const std::vector<vo::TouchedPointItemPtr> records = touchedArr_;
     for (const auto& item : records) {
         if (item->touchedId != id) continue;
-        if (slideItem_) {
-            if (item != slideItem_) continue;
-            const double dx = local.x - item->curPoint->x;
-            item->curPoint->x = local.x;
-            moveItems(dx);
-            continue;
+        if (!slideItem_) {
+            const double dx = local.x - item->touchedPoint->x;
+            const double dy = local.y - item->touchedPoint->y;
+            if (std::abs(dy) > MOVE_THRESHOLD && item->view) {
+                pullOut(item, stagePt);
+                continue;
+            }
+            // A new slide finger's first step covers the way from its press (its curPoint).
+            if (std::abs(dx) > MOVE_THRESHOLD) slideItem_ = item;
         }
-        const double dx = local.x - item->touchedPoint->x;
-        const double dy = local.y - item->touchedPoint->y;
-        if (std::abs(dy) > MOVE_THRESHOLD && item->view) {
-            pullOut(item, stagePt);
-        } else if (std::abs(dx) > MOVE_THRESHOLD) {
-            slideItem_ = item;
-            const double step = local.x - item->curPoint->x;
-            item->curPoint->x = local.x;
-            moveItems(step);
-        }
+        if (item != slideItem_) continue;
+        const double step = local.x - item->curPoint->x;
+        item->curPoint->x = local.x;
+        moveItems(step);
     }
 }
 
@@ -311,17 +308,7 @@ void PersonPanel::onUp(platform::Event& e) {
 }
 
 void PersonPanel::listenToStage(bool on) {
-    const auto heard = heardStage_.lock();
-    if (on && !heard && stage()) {
-        platform::DisplayObject& st = *stage();
-        heardStage_ = st.self();
-        MouseTouch::addEventListener(st, MouseEvent::MOUSE_MOVE, this, &PersonPanel::onMove);
-        MouseTouch::addEventListener(st, MouseEvent::MOUSE_UP, this, &PersonPanel::onUp);
-    } else if (!on && heard) {
-        MouseTouch::removeEventListener(*heard, MouseEvent::MOUSE_MOVE, this, &PersonPanel::onMove);
-        MouseTouch::removeEventListener(*heard, MouseEvent::MOUSE_UP, this, &PersonPanel::onUp);
-        heardStage_.reset();
-    }
+    MouseTouch::watchStage(heardStage_, *this, on, this, &PersonPanel::onMove, &PersonPanel::onUp);
 }
 
 void PersonPanel::forgetFingers() {
