@@ -268,7 +268,10 @@ void InteractiveObj::doAction(const ActionVo& action) {
 }
 
 Rect InteractiveObj::getValidRect(const platform::DisplayObject& space) const {
-    const Rect own = getBounds(this);
+    return placedRect(getBounds(this), space);
+}
+
+Rect InteractiveObj::placedRect(const Rect& own, const platform::DisplayObject& space) const {
     Point tl{own.x + x(), own.y + y()};
     Point br{own.right() + x(), own.bottom() + y()};
     if (const auto* p = parent()) {

@@ -88,6 +88,9 @@ public:
     std::vector<vo::PropVo> propsVo;
 
 protected:
+    // `own` (a box in this object's own space, its scale and rotation left out) placed at the
+    // object's position in its parent and taken into `space`: what getValidRect measures.
+    platform::Rect placedRect(const platform::Rect& own, const platform::DisplayObject& space) const;
     void onConstructed() override;
     // The motion step, on every frame event.
     virtual void handleEnterFrame(platform::Event& e);

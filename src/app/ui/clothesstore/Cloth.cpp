@@ -60,16 +60,7 @@ platform::Rect Cloth::getValidRect(const platform::DisplayObject& space) const {
     if (!folded_) return InteractiveObj::getValidRect(space);
     // The folded look's box in the costume's own space, at the costume's place in its parent
     // (its own scale and rotation left out), then into `space`.
-    const platform::Rect own = folded_->getBounds(this);
-    platform::Point tl{own.x + x(), own.y + y()};
-    platform::Point br{own.right() + x(), own.bottom() + y()};
-    if (const auto* p = parent()) {
-        tl = p->localToGlobal(tl);
-        br = p->localToGlobal(br);
-    }
-    tl = space.globalToLocal(tl);
-    br = space.globalToLocal(br);
-    return {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    return placedRect(folded_->getBounds(this), space);
 }
 
 PLATFORM_REGISTER_CLASS("ui.clothesstore.Cloth", Cloth);
