@@ -17,7 +17,7 @@ KITCHEN_WALL = "#D6F5F0"
 FLOOR = "#E9B97A"
 KITCHEN_FLOOR = "#CFD8DC"
 
-LAMPS = [("lamp1", 1300, 300), ("lamp2", 4300, 300)]
+LAMPS = [("lamp1", 870, 300), ("lamp2", 4300, 300)]
 TABLES = [(680, 830), (1650, 1800), (2602, 2752)]   # (top's left edge, centre x)
 ENTRANCE = (2535, 728)
 

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "park"))
 
 from parkart.common import (BLUE, CREAM, GREEN, GREY, INK, LIT, ORANGE, PATH, PINK,  # noqa: E402,F401
                             PURPLE, RED, TEAL, WHITE, WOOD, YELLOW, Library, circle, dark,
-                            ellipse, glow, inst, keyframe, light, line, linear, mix, path,
+                            ellipse, glow, inst, keyframe, light, line, linear, mix, path, radial,
                             poly, r2, rect, star)
 
 HEIGHT = 1080
@@ -138,7 +138,10 @@ def candle_body(holder=YELLOW):
 def light_hole(lib, prefix, radius):
     name = "%s.LightHole%d" % (prefix, radius)
     if name not in lib.symbols:
-        lib.art(name, [glow(0, 0, radius, WHITE, 1.0)], "a soft round hole of lamp light, radius %d" % radius)
+        # fully open in the middle, fading out over the outer half
+        lib.art(name, [{"circle": [0, 0, radius],
+                        "fill": radial(0, 0, radius, [[0, WHITE, 1], [0.5, WHITE, 1], [1, WHITE, 0]])}],
+                "a soft round hole of lamp light, radius %d" % radius)
     return name
 
 

@@ -93,11 +93,21 @@ def build(lib):
                                                  rect(-220, -120, 24, 120, GREY, sw=3), rect(196, -120, 24, 120, GREY, sw=3)],
                 "the trampoline")
     for i, c in ((1, ORANGE), (2, PINK)):
+        mane = dark(c, 0.6)
         placeholder(lib, "youleshi.TanHuangMa%s" % ("" if i == 1 else "2"),
-                    [path("M -20 0 L -10 -20 L 10 -40 L -10 -60 L 10 -80 L 0 -100", None, stroke=GREY, sw=8),
+                    [path("M -20 0 L 20 -18 L -20 -36 L 20 -54 L -20 -72 L 0 -90", None, stroke=GREY, sw=8),
                      ellipse(0, 0, 80, 16, GREY, sw=3),
-                     ellipse(0, -160, 120, 60, c, sw=6), path("M 90 -180 L 140 -280 L 190 -250 L 130 -160 Z", c, sw=6),
-                     circle(160, -255, 7, INK, stroke=False), path("M -110 -170 Q -170 -150 -160 -90", None, stroke=dark(c), sw=14)],
+                     # legs, body, tail
+                     rect(-80, -150, 22, 60, c, sw=4, radius=8), rect(56, -150, 22, 60, c, sw=4, radius=8),
+                     ellipse(0, -170, 110, 50, c, sw=6),
+                     path("M -100 -190 Q -170 -200 -160 -110 Q -140 -150 -104 -160 Z", mane, sw=4),
+                     # neck and head with its snout, ear, eye and mane
+                     path("M 50 -200 L 90 -300 Q 100 -330 140 -320 L 200 -290 Q 222 -270 200 -252 "
+                          "L 140 -262 L 110 -190 Z", c, sw=6),
+                     path("M 100 -318 L 112 -360 L 130 -322 Z", c, sw=4),
+                     circle(150, -296, 8, INK, stroke=False), circle(204, -268, 5, INK, stroke=False),
+                     path("M 92 -306 Q 60 -270 54 -206 L 74 -210 Q 80 -262 108 -300 Z", mane, sw=3),
+                     rect(96, -250, 60, 10, YELLOW, stroke=False, radius=4)],
                     "a spring horse")
     for name, c in (("ModelMan", BLUE), ("ModelWoman", PINK)):
         placeholder(lib, "youleshi." + name, [rect(-10, -40, 20, 40, GREY, sw=3), ellipse(0, 0, 60, 12, GREY, sw=3),
