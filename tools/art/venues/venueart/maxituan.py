@@ -78,7 +78,7 @@ def build(lib):
                                        ellipse(0, -118, 135, 26, CREAM, sw=5),
                                        path("M -135 -100 L -70 0 L 0 -100 L 70 0 L 135 -100", None, stroke=YELLOW, sw=6)],
                 "a circus drum")
-    placeholder(lib, "maxituan.QiuQians", [line("M -120 -700 L -100 -200 M 120 -700 L 100 -200", GREY, 5),
+    placeholder(lib, "maxituan.QiuQians", [line("M -120 -900 L -100 -200 M 120 -900 L 100 -200", GREY, 5),
                                            rect(-130, -210, 260, 26, ORANGE, sw=5, radius=10)], "the swings")
     placeholder(lib, "maxituan.Bicycle", [circle(-110, -70, 70, None, stroke=INK, sw=10), circle(110, -70, 70, None, stroke=INK, sw=10),
                                           line("M -110 -70 L -20 -170 L 90 -170 L 110 -70 M -20 -170 L 0 -70 L -110 -70", RED, 10),
@@ -88,8 +88,13 @@ def build(lib):
                                         path("M -50 -370 L 0 -470 L 50 -370 Z", GREEN, sw=4),
                                         circle(-40, -130, 14, RED, stroke=False), circle(40, -200, 14, BLUE, stroke=False)],
                 "the clown and his props")
-    placeholder(lib, "maxituan.TreasureMapButton", [rect(-60, -44, 120, 88, CREAM, stroke="#B08D57", sw=6, radius=10),
-                                                    path("M -30 -10 L 30 20 M 30 -10 L -30 20", None, stroke=RED, sw=8)],
+    placeholder(lib, "maxituan.TreasureMapButton", [
+        path("M -70 -46 Q -35 -58 0 -46 Q 35 -34 70 -46 L 70 46 Q 35 34 0 46 Q -35 58 -70 46 Z", "#F6E3B4", stroke="#B08D57", sw=6),
+        rect(-80, -52, 16, 108, "#E2C58B", stroke="#B08D57", sw=4, radius=8),
+        rect(64, -52, 16, 108, "#E2C58B", stroke="#B08D57", sw=4, radius=8),
+        path("M -50 24 Q -30 -10 -6 10 Q 14 26 30 -6", None, stroke="#8D6E63", sw=4),
+        circle(-50, 24, 6, GREEN, stroke=False),
+        path("M 24 -20 L 44 0 M 44 -20 L 24 0", None, stroke=RED, sw=6)],
                 "the treasure-map button")
 
     children = [
