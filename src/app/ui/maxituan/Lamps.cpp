@@ -1,0 +1,14 @@
+// The circus's lamp: lit on frame 2.
+#include "app/ui/stores/VenueLamp.h"
+#include "platform/library/ClassRegistry.h"
+
+namespace app::ui::maxituan {
+
+namespace {
+using stores::VenueLamp;
+constexpr VenueLamp::Spec kLamp1{2};
+}  // namespace
+
+PLATFORM_REGISTER_CLASS("ui.maxituan.Lamp1", stores::VenueLampOf<kLamp1>);
+
+}  // namespace app::ui::maxituan

@@ -1,0 +1,1 @@
+"""The five venues' art: shared room and lamp helpers, one module per venue."""

@@ -1,0 +1,171 @@
+"""The restaurant, CanTingStore (5303 wide): a dining room of three tables with six chairs
+on the left and in the middle, the kitchen on the right (fridge, stove, sink, oven, toaster,
+cupboards, drink and vending machines, a conveyor belt and a counter in front), the dinosaur
+corner by the left wall, the two ceiling lamps and the night overlay CanTingDark.
+
+The back wall ends where the no-go rectangles 1-3 end (y 770, 680, 774); the tables stand on
+rectangles 4-9 (tops from y 804, legs to 1043) with the no-push-up bands 12-14 around them;
+the conveyor belt and the counter in front stand on rectangles 10 and 11."""
+from .kit import (BLUE, CREAM, GREEN, GREY, INK, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW,
+                  cabinet, chair, circle, dark, door, ellipse, floor, hanging_lamp_body, inst,
+                  lamp_symbol, light, line, overlay, path, picture, placeholder, poly, rect,
+                  shelf_unit, side_wall, star, table_top, wall_band, window)
+
+WIDTH = 5303
+WALL = "#FFE3B3"
+KITCHEN_WALL = "#D6F5F0"
+FLOOR = "#E9B97A"
+KITCHEN_FLOOR = "#CFD8DC"
+
+LAMPS = [("lamp1", 870, 300), ("lamp2", 4300, 300)]
+TABLES = [(680, 830), (1650, 1800), (2602, 2752)]   # (top's left edge, centre x)
+ENTRANCE = (2535, 728)
+
+
+def room():
+    items = []
+    items += wall_band(0, 1782, 770, WALL, skirting=WOOD)
+    items += wall_band(1782, 3212, 680, light(WALL, 0.2), skirting=WOOD)
+    items += wall_band(3212, WIDTH, 774, KITCHEN_WALL, skirting=GREY)
+    # the kitchen's wall tiles
+    d = ""
+    for x in range(3240, WIDTH, 80):
+        d += "M %d 380 L %d 752 " % (x, x)
+    for y in range(380, 760, 80):
+        d += "M 3212 %d L %d %d " % (y, WIDTH, y)
+    items.append(line(d.strip(), dark(KITCHEN_WALL, 0.9), 3))
+    items += floor(0, 3212, 680, FLOOR, tile=dark(FLOOR, 0.88))
+    items += floor(3212, WIDTH, 774, KITCHEN_FLOOR, tile=dark(KITCHEN_FLOOR, 0.9))
+    items += side_wall([(0, 0), (224, 0), (224, 778), (-4, 1280), (0, 1280)], dark(WALL, 0.9))
+    # dining-room windows and pictures
+    for x in (420, 1020):
+        items += window(x, 250, 300, 280)
+    items += picture(2000, 260, 240, 180, WOOD, [circle(2120, 350, 60, ORANGE, sw=4),
+                                                 rect(2060, 380, 120, 30, GREEN, sw=3, radius=10)])
+    items += picture(2850, 260, 220, 180, WOOD, [path(poly([(2880, 420), (2960, 300), (3040, 420)]), GREEN, sw=4),
+                                                 circle(3010, 310, 26, YELLOW, sw=3)])
+    items += door(ENTRANCE[0], 680)
+    # the restaurant's sign over the door: a plate and a fork
+    items.append(circle(ENTRANCE[0], 200, 64, WHITE, sw=6))
+    items.append(circle(ENTRANCE[0], 200, 40, light(BLUE, 0.6), sw=4))
+    items.append(rect(ENTRANCE[0] - 110, 150, 14, 100, GREY, sw=3, radius=6))
+    items.append(rect(ENTRANCE[0] + 96, 150, 14, 100, GREY, sw=3, radius=6))
+    # the kitchen's hood over the stove
+    items.append(path(poly([(4540, 120), (4900, 120), (4980, 300), (4460, 300)]), light(GREY, 0.5), sw=5))
+    items.append(rect(4640, 0, 160, 120, light(GREY, 0.5), sw=5))
+    return items
+
+
+def _fridge(lib):
+    w, h = 220, 520
+    body = lambda top, hh: [rect(-w / 2, top, w, hh, WHITE, stroke="#A9B7C2", sw=6, radius=18),
+                            rect(w / 2 - 40, top + 30, 16, min(120, hh - 60), "#A9B7C2", stroke=False, radius=6)]
+    placeholder(lib, "canting.FridgeTopper", body(-h, 200) + [circle(-40, -h + 100, 22, TEAL, stroke=False, alpha=0.6)],
+                "the fridge's upper half (two shelves and an egg rack behind the door)")
+    placeholder(lib, "canting.FridgeBottom", body(-h + 200, 320) + [rect(-60, -140, 80, 14, TEAL, stroke=False)],
+                "the fridge's lower half (four slots behind the door)")
+
+
+def build(lib):
+    lib.art("canting.Room", room(), "the restaurant's walls, floor, windows, door and hood")
+    lamp_symbol(lib, "canting.Lamp1", "ui.canting.Lamp1", hanging_lamp_body(ORANGE, 300), (0, 0, 26),
+                2, hit=(-80, -80, 160, 120), note="restaurant ceiling lamp: 1 dark, 2 lit; the shade is the tap area `lamp`")
+
+    _fridge(lib)
+    placeholder(lib, "canting.Locker", cabinet(200, 240, light(BLUE, 0.3)), "a kitchen cupboard with a door")
+    placeholder(lib, "canting.LuZaoTai", [rect(-260, -300, 520, 300, GREY, sw=6, radius=12),
+                                          rect(-240, -270, 220, 150, INK, sw=4, radius=10),
+                                          rect(20, -270, 220, 150, INK, sw=4, radius=10),
+                                          circle(-130, -210, 50, "#4B5563", sw=4), circle(130, -210, 50, "#4B5563", sw=4),
+                                          rect(-260, -320, 520, 30, light(GREY, 0.4), sw=5, radius=8)],
+                "the stove counter with its two burners")
+    placeholder(lib, "canting.ChaoGuo", [ellipse(0, 0, 90, 30, INK, sw=5), rect(80, -12, 110, 20, WOOD, sw=4, radius=8)],
+                "the wok")
+    placeholder(lib, "canting.TangGuo", [rect(-70, -100, 140, 100, RED, sw=5, radius=16),
+                                         rect(-90, -110, 180, 20, dark(RED), sw=4, radius=8),
+                                         circle(0, -122, 14, dark(RED), sw=3)], "the soup pot")
+    placeholder(lib, "canting.ShuiCao", [rect(-180, -250, 360, 250, light(GREY, 0.5), sw=6, radius=12),
+                                         rect(-140, -250, 280, 60, TEAL, sw=4, radius=10),
+                                         path("M 0 -250 L 0 -360 Q 0 -390 40 -390 L 70 -390", None, stroke=GREY, sw=16),
+                                         cabinet(300, 160, light(BLUE, 0.2))[1]], "the sink and its tap")
+    placeholder(lib, "canting.WeiBoLu", [rect(-150, -200, 300, 200, RED, sw=6, radius=16),
+                                         rect(-120, -170, 190, 140, INK, sw=4, radius=10),
+                                         circle(110, -140, 14, YELLOW, sw=3), circle(110, -90, 14, YELLOW, sw=3)],
+                "the oven")
+    placeholder(lib, "canting.KaoMianBaoJi", [rect(-70, -90, 140, 90, light(GREY, 0.6), sw=5, radius=22),
+                                              rect(-46, -104, 34, 20, WOOD, sw=3, radius=6),
+                                              rect(12, -104, 34, 20, WOOD, sw=3, radius=6)], "the toaster")
+    placeholder(lib, "canting.MianBao", [path("M -60 0 L -60 -60 Q -60 -100 0 -100 Q 60 -100 60 -60 L 60 0 Z", WOOD, sw=5)],
+                "the bread bag")
+    placeholder(lib, "canting.DrinkMachine", [rect(-170, -420, 340, 420, BLUE, sw=6, radius=16),
+                                              rect(-150, -400, 300, 120, light(BLUE, 0.5), sw=4, radius=10)]
+                + [rect(-130 + i * 95, -270, 70, 60, [ORANGE, PINK, GREEN][i], sw=4, radius=8) for i in range(3)]
+                + [rect(-150, -120, 300, 24, dark(BLUE), sw=4)], "the drink machine with three spouts")
+    placeholder(lib, "canting.ZiDongShouHuoJi", [rect(-160, -520, 320, 520, RED, sw=6, radius=18),
+                                                 rect(-130, -490, 200, 340, light(TEAL, 0.6), sw=5, radius=10)]
+                + [rect(-115 + (i % 3) * 62, -470 + (i // 3) * 150, 44, 90, [YELLOW, GREEN, ORANGE][i % 3], sw=3, radius=8)
+                   for i in range(6)]
+                + [rect(-130, -120, 200, 60, INK, sw=4, radius=8), circle(110, -400, 18, YELLOW, sw=3)],
+                "the vending machine")
+    placeholder(lib, "canting.ChuanSongDai", [rect(-290, -120, 580, 60, INK, sw=5, radius=30)]
+                + [circle(-260 + i * 74, -90, 20, GREY, sw=3) for i in range(8)]
+                + [rect(-250, -60, 30, 60, GREY, sw=4), rect(220, -60, 30, 60, GREY, sw=4)], "the conveyor belt")
+    placeholder(lib, "canting.Counter", [rect(-245, -290, 490, 290, light(WOOD, 0.2), sw=6, radius=12),
+                                         rect(-260, -300, 520, 34, WOOD, sw=5, radius=10)], "the kitchen's front counter")
+    placeholder(lib, "canting.ShuiGuoShiWu", shelf_unit(480, 420, WOOD, 3, [RED, YELLOW, GREEN, ORANGE]),
+                "the shelf unit with three bays")
+    placeholder(lib, "canting.FoodHolder", [rect(-120, -140, 240, 140, light(WOOD, 0.3), sw=5, radius=12),
+                                            ellipse(0, -150, 120, 20, WHITE, sw=4)], "the food holder")
+    placeholder(lib, "canting.DaZhuo", table_top(-150, -239, 300, 239, WOOD), "the big table")
+    placeholder(lib, "canting.Desk", table_top(-150, -239, 300, 239, light(WOOD, 0.2)), "a dining table")
+    placeholder(lib, "canting.Table", table_top(-150, -239, 300, 239, dark(WOOD, 0.95)), "a dining table")
+    placeholder(lib, "canting.Chair", chair(RED), "a dining chair")
+    placeholder(lib, "canting.ChairR", chair(RED, back_left=False), "a dining chair facing left")
+    placeholder(lib, "canting.TuoPan", [rect(-90, -16, 180, 16, light(ORANGE, 0.3), sw=4, radius=8)], "a tray")
+    placeholder(lib, "canting.Cup", [rect(-26, -60, 52, 60, WHITE, stroke=GREY, sw=4, radius=10)], "a cup")
+    placeholder(lib, "canting.Plante", [ellipse(0, -10, 60, 14, WHITE, stroke=GREY, sw=4)], "a plate")
+    placeholder(lib, "canting.Dinosaur", [ellipse(0, -110, 140, 90, GREEN, sw=6),
+                                          path("M 110 -150 Q 190 -240 220 -300 Q 260 -330 280 -280 Q 270 -220 170 -120 Z", GREEN, sw=6),
+                                          circle(262, -292, 8, INK, stroke=False),
+                                          path("M -120 -120 Q -260 -60 -300 -20 Q -200 -60 -110 -60 Z", GREEN, sw=6),
+                                          rect(-90, -40, 40, 40, dark(GREEN), sw=4), rect(50, -40, 40, 40, dark(GREEN), sw=4)]
+                + [ellipse(-260 + i * 70, 10, 26, 34, CREAM, stroke=GREY, sw=3) for i in range(6)],
+                "the dinosaur corner with its six eggs")
+
+    kitchen = [
+        ("fridgeTopper", "canting.FridgeTopper", 3370, 774), ("fridgeBottom", "canting.FridgeBottom", 3370, 774),
+        ("guizi1", "canting.Locker", 3640, 520), ("guizi2", "canting.Locker", 3860, 520),
+        ("guizi3", "canting.Locker", 4080, 520), ("guizi4", "canting.Locker", 5150, 520),
+        ("shuiCao", "canting.ShuiCao", 4250, 780), ("luZaoTai", "canting.LuZaoTai", 4720, 782),
+        ("chaoGuo", "canting.ChaoGuo", 4590, 455), ("tangGuo", "canting.TangGuo", 4850, 460),
+        ("weiBoLu", "canting.WeiBoLu", 5120, 780), ("kaoMianBaoJi", "canting.KaoMianBaoJi", 3760, 640),
+        ("mianBao", "canting.MianBao", 3900, 640),
+        ("drinkMachine", "canting.DrinkMachine", 2000, 690), ("ziDongShouHuoJi", "canting.ZiDongShouHuoJi", 3050, 690),
+        ("shuiGuoShiWu", "canting.ShuiGuoShiWu", 1500, 772), ("foodHolder", "canting.FoodHolder", 2260, 690),
+        ("cup1", "canting.Cup", 2220, 550), ("cup2", "canting.Cup", 2290, 550),
+        ("plante1", "canting.Plante", 2240, 690 - 150),
+    ]
+    children = [inst(s, n, x=x, y=y) for n, s, x, y in kitchen]
+    # the trays start as a pile on the front counter; the scene stacks them on tp1
+    for i in range(1, 6):
+        children.append(inst("canting.TuoPan", "tp%d" % i, x=4093, y=806 - (i - 1) * 2))
+    chairs = [590, 1070, 1560, 2040, 2510, 2995]
+    for i, (left, cx) in enumerate(TABLES):
+        name, sym = [("desk", "canting.Desk"), ("daZhuo", "canting.DaZhuo"), ("table3", "canting.Table")][i]
+        children.append(inst(sym, name, x=cx, y=1043))
+    for i, x in enumerate(chairs):
+        children.append(inst("canting.Chair" if i % 2 == 0 else "canting.ChairR", "chair%d" % (i + 1), x=x, y=1010))
+    children.append(inst("canting.ChuanSongDai", "chuanSongDai", x=3562, y=1075))
+    children.append(inst("canting.Counter", "counter", x=4093, y=1109))
+    lib.add("canting.ContainerView", {"content": children},
+            "the restaurant's object layer: kitchen, tables, chairs, trays tp1-tp5")
+
+    top = [inst("canting.Room")]
+    top.append(inst("canting.Dinosaur", "dinosaur", x=700, y=740))
+    for name, x, y in LAMPS:
+        top.append(inst("canting.Lamp1", name, x=x, y=y))
+    top.append(inst("canting.ContainerView", "containerView"))
+    lib.add("CanTingStore", {"class": "ui.stores.CanTingStore", "content": top},
+            "the restaurant, 5303 wide: room, dinosaur corner, lamps lamp1-lamp2, containerView")
+    overlay(lib, "CanTingDark", "ui.stores.CanTingDark", "canting",
+            [(n, x, y, 420) for n, x, y in LAMPS], "the restaurant's night overlay: holes lamp1-lamp2 on its lamps")

@@ -1,0 +1,176 @@
+"""The haunted house, GuiWuStore (5925 wide): purple walls with cobwebs and a moonlit window,
+the witch with her cauldron and potion shelf at the left end, the grandfather clock, the
+mannequins, the staircase with the pumpkin carriage, the coffin, eleven lamps (candles and
+torches lit from the start, lanterns and chandeliers dark) and the night overlay GuiWuDark.
+
+The back wall ends where the no-go rectangles 1-4 end (y 710, 790, 718, 819); the witch stands
+on rectangle 5, the cauldron on 7 and the potion shelf on 6; the right wall is the ground line
+from (5691, 822) to (5937, 1084)."""
+from .kit import (CREAM, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, WOOD, YELLOW,
+                  cabinet, candle_body, circle, dark, door, ellipse, floor, hanging_lamp_body, inst,
+                  lamp_symbol, light, line, overlay, path, placeholder, poly, rect, shelf_unit,
+                  side_wall, star, wall_band, wall_lamp_body)
+
+WIDTH = 5925
+WALL = "#7B4BB0"
+WALL2 = "#6A3D9E"
+FLOOR = "#5B4A6E"
+ENTRANCE = (1612, 747)
+
+# (instance, lamp symbol, x, y); lamp6-lamp11 are lit at start (frame 1)
+LAMPS = [
+    ("lamp1", "guiwu.Lamp5", 1950, 260), ("lamp2", "guiwu.Lamp4", 2750, 260),
+    ("lamp3", "guiwu.Lamp3", 3550, 260), ("lamp4", "guiwu.Lamp6", 4500, 230),
+    ("lamp5", "guiwu.Lamp6", 5250, 230), ("lamp6", "guiwu.Lamp1", 1240, 560),
+    ("lamp7", "guiwu.Lamp1", 2350, 470), ("lamp8", "guiwu.Lamp1", 4620, 520),
+    ("lamp9", "guiwu.Lamp2", 1450, 380), ("lamp10", "guiwu.Lamp2", 4880, 420),
+    ("lamp11", "guiwu.Lamp7", 600, 240),
+]
+HOLE = {"guiwu.Lamp5": 380, "guiwu.Lamp4": 380, "guiwu.Lamp3": 380, "guiwu.Lamp6": 440,
+        "guiwu.Lamp1": 300, "guiwu.Lamp2": 320, "guiwu.Lamp7": 360}
+
+
+def cobweb(cx, cy, r, corner):
+    """A cobweb spun into a corner: `corner` (sx, sy) points away from the room."""
+    sx, sy = corner
+    d = ""
+    for i in range(5):
+        a = i / 4.0
+        ex, ey = cx + sx * r * (1 - a), cy + sy * r * a
+        d += "M %d %d L %d %d " % (cx, cy, ex, ey)
+    for k in (0.35, 0.65, 0.95):
+        pts = []
+        for i in range(5):
+            a = i / 4.0
+            pts.append((cx + sx * r * k * (1 - a), cy + sy * r * k * a))
+        d += "M %d %d " % pts[0] + " ".join("Q %d %d %d %d" % ((cx + p[0]) / 2 + sx * 8, (cy + p[1]) / 2 + sy * 8, p[0], p[1])
+                                           for p in pts[1:]) + " "
+    return line(d.strip(), "#E9DDF7", 3, alpha=0.85)
+
+
+def room():
+    items = []
+    items += wall_band(0, 930, 710, WALL, skirting=WALL2)
+    items += wall_band(930, 1425, 790, WALL2, skirting=dark(WALL2))
+    items += wall_band(1424, 4151, 718, WALL, skirting=WALL2)
+    items += wall_band(4151, 5689, 819, WALL2, skirting=dark(WALL2))
+    items += floor(0, WIDTH, 710, FLOOR, tile=dark(FLOOR, 0.85), tile_w=200)
+    items += side_wall([(WIDTH, 0), (5689, 0), (5691, 822), (5937, 1084), (WIDTH, 1084)], dark(WALL2, 0.85))
+    # wallpaper stripes
+    d = ""
+    for x in range(60, 5689, 120):
+        d += "M %d 0 L %d 690 " % (x, x)
+    items.append(line(d.strip(), light(WALL, 0.12), 10, alpha=0.6))
+    # a round window with the moon and a bat
+    items += [circle(3150, 330, 150, "#2C2C54", stroke="#4B2C7A", sw=14),
+              circle(3200, 300, 60, "#FFF6C8", stroke=False),
+              circle(3225, 285, 50, "#2C2C54", stroke=False),
+              path("M 3070 390 q 20 -30 40 0 q 20 -30 40 0 q -40 -10 -40 20 q 0 -30 -40 -20 z", INK)]
+    # portraits
+    for x, c in ((2200, GREEN), (4300, ORANGE)):
+        items += [rect(x - 90, 180, 180, 230, "#B08D57", sw=8, radius=12),
+                  rect(x - 70, 200, 140, 190, "#3B2F4A", stroke=False, radius=8),
+                  circle(x, 270, 40, c, sw=4), circle(x - 14, 262, 7, WHITE, stroke=False),
+                  circle(x + 14, 262, 7, WHITE, stroke=False)]
+    # cobwebs in the corners
+    items += [cobweb(0, 0, 260, (1, 1)), cobweb(1424, 0, 220, (1, 1)), cobweb(4151, 0, 220, (-1, 1)),
+              cobweb(5689, 0, 260, (-1, 1)), cobweb(930, 0, 160, (-1, 1))]
+    items += door(ENTRANCE[0], 718, fill="#5B3A29")
+    # wall shelves under the candles and the skull lamp
+    for _, sym, x, y in LAMPS:
+        drop = {"guiwu.Lamp1": 138, "guiwu.Lamp7": 156}.get(sym)
+        if drop:
+            items += [rect(x - 70, y + drop, 140, 18, "#5B3A29", sw=4, radius=4),
+                      path("M %d %d L %d %d L %d %d Z" % (x - 40, y + drop + 18, x - 40, y + drop + 70, x + 10, y + drop + 18),
+                           "#5B3A29", sw=4)]
+    items.append(path("M %d 300 q 60 -70 120 0 q 60 -70 120 0" % (ENTRANCE[0] - 120,), None, stroke="#E9DDF7", sw=6))
+    return items
+
+
+def build(lib):
+    lib.art("guiwu.Room", room(), "the haunted house's walls, floor, window, portraits, cobwebs and door")
+    lamp_symbol(lib, "guiwu.Lamp1", "ui.guiwu.Lamp1", candle_body("#C9A227"), (0, -16, 16), 1,
+                note="haunted-house candle: 1 lit, 2 out")
+    lamp_symbol(lib, "guiwu.Lamp2", "ui.guiwu.Lamp2", wall_lamp_body("#5B3A29"), (0, -30, 22), 1,
+                note="haunted-house wall torch: 1 lit, 2 out")
+    lantern = lambda shade: hanging_lamp_body(shade, 260) + [
+        path("M -30 -30 l 12 -12 l 12 12 z M 18 -30 l 12 -12 l 12 12 z", INK, stroke=False)]
+    lamp_symbol(lib, "guiwu.Lamp3", "ui.guiwu.Lamp3", lantern(ORANGE), (0, 0, 24), 2, hit=(-80, -80, 160, 130),
+                note="haunted-house pumpkin lantern: 1 dark, 2 lit; the lantern is the tap area `lamp`")
+    lamp_symbol(lib, "guiwu.Lamp4", "ui.guiwu.Lamp4", lantern(GREEN), (0, 0, 24), 2, hit=(-80, -80, 160, 130),
+                note="haunted-house green lantern: 1 dark, 2 lit; the lantern is the tap area `lamp`")
+    lamp_symbol(lib, "guiwu.Lamp5", "ui.guiwu.Lamp5", lantern(PURPLE), (0, 0, 24), 2, hit=(-80, -80, 160, 130),
+                note="haunted-house purple lantern: 1 dark, 2 lit; the lantern is the tap area `lamp`")
+    chandelier = [line("M 0 -240 L 0 -40", INK, 6),
+                  path("M -120 0 Q 0 -60 120 0 Q 0 30 -120 0 Z", "#B08D57", sw=5)] + \
+        [rect(x - 8, -34, 16, 34, CREAM, sw=3, radius=4) for x in (-90, -45, 45, 90)]
+    lamp_symbol(lib, "guiwu.Lamp6", "ui.guiwu.Lamp6", chandelier, (0, -10, 26), 2, hit=(-130, -70, 260, 110),
+                note="haunted-house chandelier: 1 dark, 2 lit; the chandelier is the tap area `lamp`")
+    skull = [rect(-10, 40, 20, 90, INK, sw=3), ellipse(0, 150, 60, 16, INK, stroke=False),
+             path("M -40 10 Q -40 -40 0 -44 Q 40 -40 40 10 L 24 30 L -24 30 Z", WHITE, stroke=GREY, sw=4),
+             circle(-16, -6, 10, INK, stroke=False), circle(16, -6, 10, INK, stroke=False)]
+    lamp_symbol(lib, "guiwu.Lamp7", "ui.guiwu.Lamp7", skull, (0, -60, 18), 1,
+                note="haunted-house skull lamp: 1 lit, 2 out")
+
+    # the witch group: witch, cauldron, brew and fire (a sibling of the object layer)
+    placeholder(lib, "guiwu.Witress", [
+        # the witch
+        path("M 200 -40 L 250 -330 L 330 -330 L 380 -40 Z", PURPLE, sw=6),
+        circle(290, -380, 56, GREEN, sw=5), circle(272, -390, 8, INK, stroke=False), circle(308, -390, 8, INK, stroke=False),
+        path("M 210 -420 L 370 -420 L 300 -560 Z", INK, stroke="#4B2C7A", sw=6),
+        ellipse(290, -420, 110, 16, INK, stroke="#4B2C7A", sw=5),
+        # the cauldron on its fire
+        path("M 300 -30 Q 280 -210 420 -210 L 620 -210 Q 760 -210 740 -30 Z", INK, stroke="#555555", sw=6),
+        ellipse(520, -210, 220, 34, GREEN, stroke=dark(GREEN), sw=5),
+        circle(470, -240, 22, light(GREEN), sw=3), circle(560, -250, 16, light(GREEN), sw=3),
+        path("M 420 0 Q 450 -60 480 0 Q 510 -80 540 0 Q 570 -60 600 0 Z", ORANGE, sw=4),
+    ], "the witch, her cauldron, the brew and the fire")
+    placeholder(lib, "guiwu.MagicPan", [ellipse(0, 0, 200, 30, GREEN, stroke=False, alpha=0)], "the cauldron's drop zone")
+    placeholder(lib, "guiwu.YaoCaiJia", shelf_unit(480, 330, "#5B3A29", 2, [GREEN, PINK, TEAL, ORANGE, YELLOW, RED]),
+                "the potion shelf with six ingredients")
+    placeholder(lib, "guiwu.GuZhong", [rect(-80, -520, 160, 520, "#5B3A29", sw=6, radius=14),
+                                       circle(0, -420, 62, CREAM, sw=5), line("M 0 -420 L 0 -460 M 0 -420 L 30 -420", INK, 6),
+                                       rect(-40, -320, 80, 220, "#3B2A20", sw=4, radius=10),
+                                       line("M 0 -320 L 0 -160", YELLOW, 5), circle(0, -150, 24, YELLOW, sw=4)],
+                "the grandfather clock")
+    placeholder(lib, "guiwu.GuanCai", [path("M -260 0 L -300 -110 L -200 -200 L 240 -200 L 300 -100 L 260 0 Z", "#5B3A29", sw=6),
+                                       rect(-250, -130, 500, 22, "#3B2A20", stroke=False), circle(-180, -160, 10, YELLOW, sw=3), circle(180, -160, 10, YELLOW, sw=3)],
+                "the coffin")
+    for i, c in ((1, PURPLE), (2, RED), (3, TEAL)):
+        placeholder(lib, "guiwu.Model%d" % i, [rect(-10, -40, 20, 40, GREY, sw=3), ellipse(0, 0, 70, 14, GREY, sw=3),
+                                               path("M -70 -60 L -50 -300 L 50 -300 L 70 -60 Z", c, sw=5),
+                                               ellipse(0, -340, 40, 50, CREAM, sw=4)],
+                    "a mannequin")
+    placeholder(lib, "guiwu.TaiJie", [path(poly([(-300, 0), (-300, -80), (-150, -80), (-150, -160), (0, -160), (0, -240),
+                                                 (150, -240), (150, -320), (300, -320), (300, 0)]), "#8D6E63", sw=6)],
+                "the staircase")
+    placeholder(lib, "guiwu.NanGuaChe", [ellipse(0, -170, 180, 140, ORANGE, sw=6),
+                                         path("M -60 -300 Q 0 -260 60 -300", None, stroke=dark(ORANGE), sw=5),
+                                         rect(-10, -340, 20, 40, GREEN, sw=3),
+                                         circle(-120, -30, 50, "#5B3A29", sw=5), circle(120, -30, 50, "#5B3A29", sw=5)],
+                "the pumpkin carriage")
+    placeholder(lib, "guiwu.SaoBa", [rect(-6, -220, 12, 200, WOOD, sw=3), path("M -40 0 L -20 -40 L 20 -40 L 40 0 Z", YELLOW, sw=4)],
+                "the broom")
+    placeholder(lib, "guiwu.ChangMao", [rect(-6, -260, 12, 260, GREY, sw=3), path("M 0 -320 L 18 -260 L -18 -260 Z", light(GREY), sw=3)],
+                "the spear")
+
+    children = [
+        inst("guiwu.MagicPan", "magicPan", x=540, y=1000), inst("guiwu.YaoCaiJia", "yaoCaiJia", x=920, y=1110),
+        inst("guiwu.GuZhong", "guZhong", x=1990, y=730), inst("guiwu.Model1", "model1", x=2500, y=740),
+        inst("guiwu.Model2", "model2", x=2800, y=740), inst("guiwu.Model3", "model3", x=3100, y=740),
+        inst("guiwu.TaiJie", "taiJie", x=3800, y=760), inst("guiwu.NanGuaChe", "nanGuaChe", x=3380, y=930),
+        inst("guiwu.GuanCai", "guanCai", x=4700, y=860), inst("guiwu.SaoBa", "saoBa", x=2250, y=900),
+        inst("guiwu.ChangMao", "changMao", x=5300, y=900),
+    ]
+    lib.add("guiwu.ContainerView", {"content": children},
+            "the haunted house's object layer: cauldron zone, shelf, clock, mannequins, stairs, carriage, coffin")
+
+    top = [inst("guiwu.Room")]
+    for name, sym, x, y in LAMPS:
+        top.append(inst(sym, name, x=x, y=y))
+    top.append(inst("guiwu.Witress", "witress", x=0, y=1040))
+    top.append(inst("guiwu.ContainerView", "containerView"))
+    lib.add("GuiWuStore", {"class": "ui.stores.GuiWuStore", "content": top},
+            "the haunted house, 5925 wide: room, lamps lamp1-lamp11, the witch group witress, containerView")
+    overlay(lib, "GuiWuDark", "ui.stores.GuiWuDark", "guiwu",
+            [(n, x, y, HOLE[s]) for n, s, x, y in LAMPS], "the haunted house's night overlay: holes lamp1-lamp11")
