@@ -205,7 +205,7 @@ void PersonPanel::pressButton() {
 void PersonPanel::openPanel() {
     controller::sound::SoundCtrller::getInstance().showFx(FX_OPEN);
     movePersonsY(true);
-    events::ExEvent e(GameApp::PERSON_PANEL_MOVE, -1);
+    events::ExEvent e(IPersonPanel::PERSON_PANEL_MOVE, -1);
     dispatchEvent(e);
     moveSelf(SHOW_Y, OPEN_MS);
 }
@@ -214,7 +214,7 @@ void PersonPanel::closePanel() {
     controller::sound::SoundCtrller::getInstance().showFx(FX_CLOSE);
     movePersonsY(false);
     moveSelf(HIDE_Y, CLOSE_MS);
-    events::ExEvent e(GameApp::PERSON_PANEL_MOVE, 1);
+    events::ExEvent e(IPersonPanel::PERSON_PANEL_MOVE, 1);
     dispatchEvent(e);
 }
 

@@ -41,6 +41,15 @@ constexpr double kHeldScale = 1.2;
 
 }  // namespace
 
+InteractiveObjPtr interactiveOf(const vo::TouchedPointItem& item) {
+    return std::dynamic_pointer_cast<InteractiveObj>(item.view);
+}
+
+int viewTypeOf(const vo::TouchedPointItem& item) {
+    const auto obj = interactiveOf(item);
+    return obj ? obj->type : 0;
+}
+
 int32_t clockStamp() { return static_cast<int32_t>(static_cast<int64_t>(std::floor(platform::nowMs()))); }
 
 InteractiveObj::InteractiveObj() : lastStamp_(clockStamp()) {}

@@ -27,6 +27,10 @@
 #include "platform/display/Geometry.h"
 #include "platform/library/MovieClip.h"
 
+namespace app::vo {
+struct TouchedPointItem;
+}
+
 namespace app::ui::base {
 
 class IDropHandler;
@@ -126,6 +130,11 @@ private:
 };
 
 using InteractiveObjPtr = std::shared_ptr<InteractiveObj>;
+
+// The record's `view` as a draggable object, or nullptr when it is something else (or empty).
+InteractiveObjPtr interactiveOf(const vo::TouchedPointItem& item);
+// The `type` of the record's view, 0 when it is not a draggable object.
+int viewTypeOf(const vo::TouchedPointItem& item);
 
 // The clock in whole milliseconds, as the motion step counts it.
 int32_t clockStamp();
