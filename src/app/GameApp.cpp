@@ -141,7 +141,7 @@ void GameApp::init() {
     if (park) {
         park->setName("youLeChang");
         park->setPosition(0, 0);
-        floorVos_.push_back(std::make_unique<vo::FloorVo>(park));
+        floorVos_.push_back(std::make_unique<ui::base::FloorVo>(park));
         view_->addChild(park);
     }
     viewDark_ = platform::library::create("YouLeChangDark");
@@ -222,7 +222,7 @@ std::shared_ptr<ui::YouLeChang> GameApp::outdoorFloor() const {
     return std::dynamic_pointer_cast<ui::YouLeChang>(floorVos_.front()->view());
 }
 
-const vo::FloorVo* GameApp::outdoorFloorVo() const {
+const ui::base::FloorVo* GameApp::outdoorFloorVo() const {
     return floorVos_.empty() ? nullptr : floorVos_.front().get();
 }
 
@@ -259,7 +259,7 @@ void GameApp::moveFloors(double delta) {
         return;
     }
     if (curFloor_ < 0 || curFloor_ >= static_cast<int>(floorVos_.size())) return;
-    vo::FloorVo& floorVo = *floorVos_[static_cast<size_t>(curFloor_)];
+    ui::base::FloorVo& floorVo = *floorVos_[static_cast<size_t>(curFloor_)];
     const double x = keepWithin(floorVo.x() + delta, minX_, maxX_);
     floorVo.setX(x);
     if (viewDark_) viewDark_->setX(x);

@@ -28,7 +28,7 @@
 #include "app/SceneActivity.h"
 #include "app/core/BroadcastVo.h"
 #include "app/core/TickVo.h"
-#include "app/vo/FloorVo.h"
+#include "app/ui/base/FloorVo.h"
 #include "app/vo/StoreInfo.h"
 #include "app/ui/IPersonPanel.h"
 #include "app/vo/TouchedPointItem.h"
@@ -116,7 +116,7 @@ public:
     double maxX() const { return maxX_; }
     // The outdoor floor and its record.
     std::shared_ptr<ui::YouLeChang> outdoorFloor() const;
-    const vo::FloorVo* outdoorFloorVo() const;
+    const ui::base::FloorVo* outdoorFloorVo() const;
     // The venue shown, or null outdoors.
     const std::shared_ptr<ui::base::Store>& curStore() const { return curStore_; }
     // The venue shown, else the outdoor floor.
@@ -184,7 +184,7 @@ private:
         dragLayer_, effectLayer_;
     double minX_ = 0;
     double maxX_ = 0;
-    std::vector<std::unique_ptr<vo::FloorVo>> floorVos_;
+    std::vector<std::unique_ptr<ui::base::FloorVo>> floorVos_;
     int curFloor_ = 0;
     std::shared_ptr<platform::DisplayObject> personPanel_;
     IPersonPanel* panel_ = nullptr;

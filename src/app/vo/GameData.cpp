@@ -1,7 +1,5 @@
 #include "app/vo/GameData.h"
 
-#include "app/RiloAdsManager.h"
-#include "app/ui/RewardsCollection.h"
 #include "platform/core/Text.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/Language.h"
@@ -23,24 +21,6 @@ int GameData::langFromSystemLanguage(const std::string& language) {
     if (lower.find("zh-cn") != std::string::npos) return 2;
     if (lower.find("zh-tw") != std::string::npos) return 3;
     return 1;
-}
-
-void GameData::doPack() {
-    ++packCount;
-    auto rewards = ui::RewardsCollection::getInstance();
-    if (packCount >= 5 && !rewards->hasGot(ui::RewardsCollection::MEDAL_FOOD)) {
-        rewards->show(ui::RewardsCollection::MEDAL_FOOD);
-    }
-}
-
-void GameData::onSwitcherOn(std::function<void()> start) {
-    ++switcherCount;
-    if (switcherCount == 4) {
-        switcherCount = 0;
-        RiloAdsManager::getInstance().showInterstitial(std::move(start));
-        return;
-    }
-    if (start) start();
 }
 
 void GameData::init() { lang = langFromSystemLanguage(platform::system::languageTag()); }

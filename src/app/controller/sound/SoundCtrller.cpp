@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Log.h"
+#include "app/vo/DayNightListener.h"
 #include "platform/core/Random.h"
 
 namespace app::controller::sound {
@@ -177,5 +178,10 @@ void SoundCtrller::changeBgMulti(double m) {
 void SoundCtrller::toggleMusic() { setBgVolume(1 - bgVolume_); }
 
 void SoundCtrller::toggleFx() { setFxVolume(1 - fxVolume()); }
+
+namespace {
+// The day-night switch sounds through the sound controller.
+const bool kSwitchCue = (vo::DayNightListener::setSwitchCue([] { SoundCtrller::getInstance().showFx("FX_SWITCH_DAY_NIGHT"); }), true);
+}  // namespace
 
 }  // namespace app::controller::sound

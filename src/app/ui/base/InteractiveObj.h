@@ -70,8 +70,12 @@ public:
     // reached also when it lies outside that range.
     virtual void rotateTo(double target);
     virtual void moveByAndRelease(const platform::Point& offset, std::shared_ptr<IDropHandler> handler);
-    // Wraps the object into a gift box showing paper frame `frame`, in its place.
+    // Wraps the object into a gift box showing paper frame `frame`, in its place, through the
+    // wrapper the gift box installs (ui::common::packInGiftBox); nothing when it may not be
+    // wrapped.
     virtual void doPack(int frame);
+    using Packer = void (*)(InteractiveObj& obj, int frame);
+    static void setPacker(Packer packer);
     // Plays the wrap animation "PACK_ANI" once over the object.
     virtual void giftIn();
     // A new object of the same class at this one's x, y and scale (and its born rotation);

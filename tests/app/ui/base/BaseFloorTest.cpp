@@ -8,7 +8,7 @@
 #include "app/engine/EngineKit.h"
 #include "app/ui/common/GiftBox.h"
 #include "app/vo/Constant.h"
-#include "app/vo/FloorVo.h"
+#include "app/ui/base/FloorVo.h"
 #include "platform/library/Domain.h"
 
 namespace {
@@ -256,7 +256,7 @@ TEST_F(BaseFloorTest, WrappingUnderAPointTakesTheBackMostObjectDepthFirst) {
 TEST_F(BaseFloorTest, AFloorRecordKeepsItsPlaceAndGivesItToTheClipOnTheStage) {
     auto floor = library::create<app::ui::base::BaseFloor>("test.Floor");
     floor->setPosition(0, 0);
-    app::vo::FloorVo vo(floor);
+    app::ui::base::FloorVo vo(floor);
     vo.setX(-700);
     vo.setY(15);
     EXPECT_EQ(floor->x(), 0) << "off the scene: nothing moves";
