@@ -7,6 +7,7 @@
 #include "app/controller/MouseTouch.h"
 #include "app/controller/ScreenSolution.h"
 #include "app/controller/sound/SoundCtrller.h"
+#include "app/core/Resets.h"
 #include "app/core/Ticker.h"
 #include "app/events/ExEvent.h"
 #include "app/ui/DragRoad.h"
@@ -422,5 +423,7 @@ void GameApp::back2Hall() { log("back2Hall: the scene shown stays"); }
 void GameApp::onSceneEvent(ExEvent& e) { log(e.type(), "heard"); }
 
 PLATFORM_REGISTER_CLASS("GameApp", GameApp);
+
+APP_REGISTER_RESET(App, "GameApp", &GameApp::resetForTests)
 
 }  // namespace app

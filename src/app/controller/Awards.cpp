@@ -1,5 +1,8 @@
 #include "app/controller/Awards.h"
 
+#include "app/controller/CaiDanController.h"
+#include "app/core/Resets.h"
+
 namespace app::controller {
 
 Awards::Collection& Awards::installed() {
@@ -21,5 +24,8 @@ void Awards::show(int medal) {
 void Awards::onEggGot(int egg) {
     if (const auto& c = installed(); c.onEggGot) c.onEggGot(egg);
 }
+
+// The easter eggs' controller, which awards through here.
+APP_REGISTER_RESET(Services, "controller.CaiDanController", &CaiDanController::resetForTests)
 
 }  // namespace app::controller

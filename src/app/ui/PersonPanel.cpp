@@ -9,6 +9,7 @@
 #include "app/controller/MouseTouch.h"
 #include "app/controller/ScreenSolution.h"
 #include "app/controller/sound/SoundCtrller.h"
+#include "app/core/Resets.h"
 #include "app/core/Ticker.h"
 #include "app/events/DragEvent.h"
 #include "app/events/ExEvent.h"
@@ -548,5 +549,7 @@ bool PersonPanel::isInArea(const platform::DisplayObject& container, const platf
 }
 
 PLATFORM_REGISTER_CLASS("ui.PersonPanel", PersonPanel);
+
+APP_REGISTER_RESET(Ui, "ui.PersonPanel", &PersonPanel::resetForTests)
 
 }  // namespace app::ui

@@ -1,5 +1,6 @@
 #include "app/vo/DayNightListener.h"
 
+#include "app/core/Resets.h"
 
 #include <memory>
 
@@ -34,5 +35,7 @@ void DayNightListener::change() {
     vo.day = day_;
     listener_.broadcast(LIST, &vo);
 }
+
+APP_REGISTER_RESET(Core, "vo.DayNightListener", &DayNightListener::resetForTests)
 
 }  // namespace app::vo

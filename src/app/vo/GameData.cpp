@@ -1,5 +1,6 @@
 #include "app/vo/GameData.h"
 
+#include "app/core/Resets.h"
 #include "platform/core/Text.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/Language.h"
@@ -37,5 +38,7 @@ void GameData::resetForTests() {
     packCount = 0;
     switcherCount = 0;
 }
+
+APP_REGISTER_RESET(Core, "vo.GameData", &GameData::resetForTests)
 
 }  // namespace app::vo

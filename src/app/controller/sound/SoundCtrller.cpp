@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Log.h"
+#include "app/core/Resets.h"
 #include "app/vo/DayNightListener.h"
 #include "platform/core/Random.h"
 
@@ -183,5 +184,7 @@ namespace {
 // The day-night switch sounds through the sound controller.
 const bool kSwitchCue = (vo::DayNightListener::setSwitchCue([] { SoundCtrller::getInstance().showFx("FX_SWITCH_DAY_NIGHT"); }), true);
 }  // namespace
+
+APP_REGISTER_RESET(Services, "controller.sound.SoundCtrller", &SoundCtrller::resetForTests)
 
 }  // namespace app::controller::sound

@@ -2,6 +2,7 @@
 
 #include "app/controller/ScreenSolution.h"
 #include "app/controller/sound/SoundCtrller.h"
+#include "app/core/Resets.h"
 #include "app/events/DragEvent.h"
 #include "app/ui/base/PlayOnce.h"
 #include "app/vo/Constant.h"
@@ -155,5 +156,7 @@ const bool kPacker = (base::InteractiveObj::setPacker(&packInGiftBox), true);
 }  // namespace
 
 PLATFORM_REGISTER_CLASS("ui.common.GiftBox", GiftBox);
+
+APP_REGISTER_RESET(Ui, "ui.common.GiftBox", &GiftBox::resetForTests)
 
 }  // namespace app::ui::common
