@@ -322,7 +322,17 @@ void GameApp::doTick(core::TickVo& tick) {
     if (std::abs(speed_) < MIN_GLIDE_SPEED) {
         speed_ = 0;
         Ticker::getInstance().removeListener(&GameApp::doTick, this);
+        restOnWholePixel();
     }
+}
+
+void GameApp::restOnWholePixel() {
+    // The scene's x on the window is its x in scene units times the scene's scale.
+    const double scale = scaleX();
+    if (!(scale > 0)) return;
+    const double x = sceneX();
+    const double whole = std::round(x * scale) / scale;
+    if (whole != x) moveFloors(whole - x);
 }
 
 // --- the drag road -------------------------------------------------------------------------------

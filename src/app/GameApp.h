@@ -165,6 +165,9 @@ private:
     void onMove(platform::Event& e);
     void onStopMove(platform::Event& e);
     void doTick(core::TickVo& tick);
+    // A glide that ends leaves the scene on a whole window pixel (inside its bounds), so that
+    // its pictures land on the pixel grid.
+    void restOnWholePixel();
 
     // The group photo, after a character was given to the scene.
     void afterPersonDrop();
