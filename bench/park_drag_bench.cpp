@@ -394,7 +394,9 @@ void BM_ScrollEndToEnd(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["frame_ms"] = sum / frames;
     state.counters["render_ms"] = renderSum / frames;
+    state.counters["p50_ms"] = sorted[static_cast<size_t>(0.50 * (frames - 1))];
     state.counters["p95_ms"] = sorted[static_cast<size_t>(0.95 * (frames - 1))];
+    state.counters["p99_ms"] = sorted[static_cast<size_t>(0.99 * (frames - 1))];
     state.counters["max_ms"] = sorted.back();
     state.counters["over_16ms"] = static_cast<double>(
         sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), kBudgetMs));
@@ -411,16 +413,21 @@ void BM_DragFrame(benchmark::State& state, double share) {
     settle(*s, 5);
     double renderSum = 0, maxMs = 0;
     int drawn = 0;
+    std::vector<double> times;
     const uint64_t rasterised0 = s->rasterised();
     for (auto _ : state) {
         const FrameTime t = s->frame();
         renderSum += t.renderMs;
         maxMs = std::max(maxMs, t.totalMs);
+        times.push_back(t.totalMs);
         drawn += t.drawn ? 1 : 0;
     }
     const auto n = static_cast<double>(state.iterations());
     const FrameStats& last = s->renderer().stats().last;
+    std::sort(times.begin(), times.end());
     state.counters["render_ms"] = renderSum / n;
+    state.counters["p50_ms"] = times[static_cast<size_t>(0.50 * (n - 1))];
+    state.counters["p99_ms"] = times[static_cast<size_t>(0.99 * (n - 1))];
     state.counters["max_ms"] = maxMs;
     state.counters["drawn"] = drawn / n;
     state.counters["rasterised"] = static_cast<double>(s->rasterised() - rasterised0) / n;

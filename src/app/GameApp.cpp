@@ -7,15 +7,13 @@
 #include "app/controller/MouseTouch.h"
 #include "app/controller/ScreenSolution.h"
 #include "app/controller/sound/SoundCtrller.h"
+#include "app/core/Resets.h"
 #include "app/core/Ticker.h"
-#include "app/events/DragEvent.h"
 #include "app/events/ExEvent.h"
+#include "app/ui/DragRoad.h"
 #include "app/ui/PersonPanel.h"
 #include "app/ui/YouLeChang.h"
-#include "app/ui/base/FoodItem.h"
-#include "app/ui/base/InteractiveObj.h"
 #include "app/ui/base/Store.h"
-#include "app/vo/ActionVo.h"
 #include "app/vo/Constant.h"
 #include "app/vo/GameData.h"
 #include "platform/core/Log.h"
@@ -30,28 +28,19 @@ namespace app {
 using controller::MouseTouch;
 using controller::ScreenSolution;
 using core::Ticker;
-using events::DragEvent;
 using events::ExEvent;
 using platform::MouseEvent;
 using platform::Point;
-using ui::base::InteractiveObj;
-using vo::ActionVo;
 
 namespace {
 
 constexpr const char* TAG = "[GameApp] ";
 // The scene counts as raised (and the drawer's idle close is armed) above this y.
 constexpr double kRaisedY = -50;
-// Passes of releaseAllDrag over drags that started while others were being dropped.
-constexpr int kReleasePasses = 4;
 
 std::shared_ptr<GameApp>& slot() {
     static std::shared_ptr<GameApp> s;
     return s;
-}
-
-void tell(const vo::TouchedPointItem& item, const char* action) {
-    if (auto obj = item.interactive()) obj->doAction(ActionVo(action));
 }
 
 // min/max rather than std::clamp: a window wider than the scene gives lo > hi, and the
@@ -60,10 +49,6 @@ double keepWithin(double x, double lo, double hi) {
     if (x < lo) x = lo;
     if (x > hi) x = hi;
     return x;
-}
-
-bool isRunning(const std::vector<vo::TouchedPointItemPtr>& list, const vo::TouchedPointItemPtr& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 }  // namespace
@@ -89,6 +74,10 @@ void GameApp::setPersonPanelMaker(PanelMaker maker) { panelMaker_ = std::move(ma
 
 // --- construction and set-up -----------------------------------------------------------------
 
+GameApp::GameApp() = default;
+
+GameApp::~GameApp() = default;
+
 std::shared_ptr<platform::Sprite> GameApp::addLayer(const char* name) {
     auto layer = platform::make<platform::Sprite>();
     layer->setName(name);
@@ -112,6 +101,11 @@ void GameApp::onConstructed() {
         overlay->setMouseChildren(false);
     }
     vo::GameData::dragLayer = dragLayer_;
+    ui::DragRoad::Hooks hooks;
+    hooks.floor = [this] { return currentFloor(); };
+    hooks.scroll = [this](double delta) { moveFloors(delta); };
+    hooks.afterPersonDrop = [this] { afterPersonDrop(); };
+    road_ = std::make_unique<ui::DragRoad>(*this, dragLayer_, std::move(hooks));
     effectLayer_ = addLayer("effectLayer");
     darkLayer_ = addLayer("darkLayer");
     darkLayer_->setVisible(false);
@@ -128,7 +122,7 @@ void GameApp::onAddedToStage(platform::Event& e) {
 void GameApp::init() {
     if (initialised_) return;
     storeName_.clear();
-    dragedArr_.clear();
+    road_->releaseAll();
     auto& screen = ScreenSolution::getInstance();
     screen.addListener(&GameApp::layout, this);
     core::BroadcastVo none;
@@ -148,7 +142,7 @@ void GameApp::init() {
     if (park) {
         park->setName("youLeChang");
         park->setPosition(0, 0);
-        floorVos_.push_back(std::make_unique<vo::FloorVo>(park));
+        floorVos_.push_back(std::make_unique<ui::base::FloorVo>(park));
         view_->addChild(park);
     }
     viewDark_ = platform::library::create("YouLeChangDark");
@@ -169,12 +163,11 @@ void GameApp::init() {
         personPanel_->setX(PANEL_X);
         addChildAt(personPanel_, getChildIndex(dragLayer_.get()));
     } else {
-        log("no character drawer yet");
+        log("the scene runs without a character drawer");
     }
+    road_->setDrawer(panel_);
 
     MouseTouch::addEventListener(*this, MouseEvent::MOUSE_DOWN, this, &GameApp::onTouched);
-    addEventListener(DragEvent::DRAG_START, this, &GameApp::onDragStart);
-    addEventListener(DragEvent::DRAG_DROP, this, &GameApp::onDragDrop);
     for (const char* name : {ENTER_STORE, BALLOON_BOMBED, PERSON_IN_DOOR, LAMP, PLAY_ANIMATION, SHOW_EGG, SHOW_SMOKE}) {
         addEventListener(name, this, &GameApp::onSceneEvent);
     }
@@ -211,6 +204,7 @@ void GameApp::measureWindow() {
     g.drawRect(corner.x, corner.y, w, DESIGN_HEIGHT);
     g.endFill();
     screenWidth_ = w;
+    road_->setScreenWidth(w);
     for (auto& row : storeInfos_) row.setWindowWidth(w);
     minX_ = w - PARK_WIDTH;
     maxX_ = 0;
@@ -229,7 +223,7 @@ std::shared_ptr<ui::YouLeChang> GameApp::outdoorFloor() const {
     return std::dynamic_pointer_cast<ui::YouLeChang>(floorVos_.front()->view());
 }
 
-const vo::FloorVo* GameApp::outdoorFloorVo() const {
+const ui::base::FloorVo* GameApp::outdoorFloorVo() const {
     return floorVos_.empty() ? nullptr : floorVos_.front().get();
 }
 
@@ -266,7 +260,7 @@ void GameApp::moveFloors(double delta) {
         return;
     }
     if (curFloor_ < 0 || curFloor_ >= static_cast<int>(floorVos_.size())) return;
-    vo::FloorVo& floorVo = *floorVos_[static_cast<size_t>(curFloor_)];
+    ui::base::FloorVo& floorVo = *floorVos_[static_cast<size_t>(curFloor_)];
     const double x = keepWithin(floorVo.x() + delta, minX_, maxX_);
     floorVo.setX(x);
     if (viewDark_) viewDark_->setX(x);
@@ -274,14 +268,13 @@ void GameApp::moveFloors(double delta) {
 }
 
 void GameApp::updateNightOverlay(platform::DisplayObject* overlay) {
-    // The night overlays' own class (the veil kept over the window) is not in yet: a plain
-    // overlay moves with its scene and has nothing to update.
+    // A night overlay is a plain clip: it moves with its scene (moveFloors sets its x) and
+    // has nothing of its own to update.
     (void)overlay;
 }
 
-void GameApp::listenToStage(bool drags, bool on) {
-    if (drags) MouseTouch::watchStage(dragStage_, *this, on, this, &GameApp::onDragMove, &GameApp::onDragStop);
-    else MouseTouch::watchStage(slideStage_, *this, on, this, &GameApp::onMove, &GameApp::onStopMove);
+void GameApp::listenToSlide(bool on) {
+    MouseTouch::watchStage(slideStage_, *this, on, this, &GameApp::onMove, &GameApp::onStopMove);
 }
 
 // --- the slide ----------------------------------------------------------------------------------
@@ -296,7 +289,7 @@ void GameApp::onTouched(platform::Event& e) {
     auto& ticker = Ticker::getInstance();
     ticker.removeListener(&GameApp::doTick, this);
     ticker.addListener(&GameApp::doTick, this);
-    listenToStage(false, true);
+    listenToSlide(true);
 }
 
 void GameApp::onMove(platform::Event& e) {
@@ -311,7 +304,7 @@ void GameApp::onMove(platform::Event& e) {
 
 void GameApp::onStopMove(platform::Event& e) {
     if (MouseTouch::isNative && MouseTouch::touchId(e) != touchedId_) return;
-    listenToStage(false, false);
+    listenToSlide(false);
     isSliding_ = false;
 }
 
@@ -329,96 +322,33 @@ void GameApp::doTick(core::TickVo& tick) {
     if (std::abs(speed_) < MIN_GLIDE_SPEED) {
         speed_ = 0;
         Ticker::getInstance().removeListener(&GameApp::doTick, this);
+        restOnWholePixel();
     }
+}
+
+void GameApp::restOnWholePixel() {
+    // The scene's x on the window is its x in scene units times the scene's scale.
+    const double scale = scaleX();
+    if (!(scale > 0)) return;
+    const double x = sceneX();
+    const double whole = std::round(x * scale) / scale;
+    if (whole != x) moveFloors(whole - x);
 }
 
 // --- the drag road -------------------------------------------------------------------------------
 
-void GameApp::onDragStart(DragEvent& e) {
-    const auto item = e.touchedPointItem;
-    if (!item || !item->view) {
-        platform::log::warn(std::string(TAG) + "a drag_start without an object is ignored");
-        return;
-    }
-    platform::DisplayObject& obj = *item->view;
-    Point p{obj.x(), obj.y()};
-    if (const auto* parent = obj.parent()) p = dragLayer_->globalToLocal(parent->localToGlobal(p));
-    obj.setPosition(p.x, p.y + ScreenSolution::getInstance().dragOffsetY);
-    dragLayer_->addChild(item->view);
-    dragedArr_.push_back(item);
-    item->touchedPoint = p;
-    Point grab;
-    if (item->curPoint) {
-        const Point finger = dragLayer_->globalToLocal(*item->curPoint);
-        grab = {finger.x - obj.x(), finger.y - obj.y()};
-    }
-    item->curPoint = grab;
-    if (dragedArr_.size() == 1) {
-        listenToStage(true, true);
-        tell(*item, ActionVo::DRAG_START);
-        dragAutoSpeed_ = 0;
-        Ticker::getInstance().addListener(&GameApp::checkDrag, this);
-    }
-}
+const std::vector<vo::TouchedPointItemPtr>& GameApp::drags() const { return road_->drags(); }
 
-void GameApp::checkDrag(core::TickVo& tick) { moveFloors(dragAutoSpeed_ * tick.dt); }
+double GameApp::dragAutoSpeed() const { return road_->autoSpeed(); }
 
-void GameApp::onDragMove(platform::Event& e) {
-    const int id = MouseTouch::touchId(e);
-    const Point pt = dragLayer_->globalToLocal(MouseTouch::stagePoint(e));
-    const double w = EDGE_SHARE * screenWidth_;
-    if (pt.x < w) dragAutoSpeed_ = (1 - pt.x / w) * EDGE_SPEED;
-    else if (pt.x > screenWidth_ - w) dragAutoSpeed_ = (1 + (pt.x - screenWidth_) / w) * -EDGE_SPEED;
-    else dragAutoSpeed_ = 0;
-
-    const auto it = std::find_if(dragedArr_.begin(), dragedArr_.end(),
-                                 [id](const vo::TouchedPointItemPtr& d) { return d->touchedId == id; });
-    if (it == dragedArr_.end()) return;
-    const vo::TouchedPointItemPtr item = *it;
-    const Point grab = item->curPoint.value_or(Point{});
-    item->view->setPosition(pt.x - grab.x, pt.y - grab.y);
-    if (auto* floor = currentFloor()) floor->handleEnter(*item);
-    tell(*item, ActionVo::DRAG_MOVE);
-    if (auto food = std::dynamic_pointer_cast<ui::base::FoodItem>(item->view); food && food->isEated()) {
-        std::erase(dragedArr_, item);
-        food->doEatAndReborn();
-        stopDragsIfNone();
-    }
-}
-
-void GameApp::onDragStop(platform::Event& e) { liftFinger(MouseTouch::touchId(e)); }
-
-void GameApp::liftFinger(int id) {
-    // A drop may start or end other drags (a handler ejecting its occupant, a drawer handing a
-    // character out): walk a copy, and drop only records that are still running.
-    const std::vector<vo::TouchedPointItemPtr> running = dragedArr_;
-    for (const auto& item : running) {
-        if (item->touchedId != id || !isRunning(dragedArr_, item)) continue;
-        dropRecord(item);
-    }
-    stopDragsIfNone();
-}
-
-void GameApp::dropRecord(const vo::TouchedPointItemPtr& item) {
-    // Out of the running list while it is routed, so that nothing during its drop takes it
-    // a second time; its place in the order does not matter any more.
-    std::erase(dragedArr_, item);
-    const auto obj = item->interactive();
-    tell(*item, ActionVo::DRAG_STOP);
-    const bool person = obj && obj->type == vo::Constant::TYPE_PERSON;
-    if (!(person && panel_ && panel_->handlePerson(obj))) {
-        if (auto* floor = currentFloor()) floor->handleDrop(*item);
-        if (person) afterPersonDrop();
-    }
-    tell(*item, ActionVo::HANDLED);
-}
+void GameApp::releaseAllDrag() { road_->releaseAll(); }
 
 void GameApp::afterPersonDrop() {
     auto& eggs = controller::CaiDanController::getInstance();
     if (eggs.isGot(controller::CaiDanController::CAI_DAN_BIG_PHOTO) || !panel_ || !panel_->isEmpty()) return;
     eggs.check(controller::CaiDanController::CAI_DAN_BIG_PHOTO);
     if (!platform::library::domain().canCreate("DaHeZhao")) {
-        log("group photo: its clip \"DaHeZhao\" is not in yet");
+        log("group photo: the library has no clip \"DaHeZhao\"; the egg is awarded without it");
         return;
     }
     auto photo = platform::library::create<platform::MovieClip>("DaHeZhao");
@@ -428,37 +358,6 @@ void GameApp::afterPersonDrop() {
     photo->setPosition(middle.x, middle.y);
     addChild(photo);
     photo->play();
-}
-
-void GameApp::stopDragsIfNone() {
-    if (!dragedArr_.empty()) return;
-    listenToStage(true, false);
-    Ticker::getInstance().removeListener(&GameApp::checkDrag, this);
-}
-
-void GameApp::onDragDrop(DragEvent& e) {
-    const auto item = e.touchedPointItem;
-    const auto obj = item ? item->interactive() : nullptr;
-    if (!obj) {
-        platform::log::warn(std::string(TAG) + "a drag_drop of something that is not a draggable object is ignored");
-        return;
-    }
-    obj->doAction(ActionVo(ActionVo::DRAG_STOP));
-    if (auto* floor = currentFloor()) floor->handleDrop(*item, e.lastHandler.get());
-}
-
-void GameApp::releaseAllDrag() {
-    for (int pass = 0; pass < kReleasePasses && !dragedArr_.empty(); ++pass) {
-        const std::vector<vo::TouchedPointItemPtr> running = dragedArr_;
-        for (const auto& item : running) {
-            if (isRunning(dragedArr_, item)) liftFinger(item->touchedId);
-        }
-    }
-    if (!dragedArr_.empty()) {
-        platform::log::warn(std::string(TAG) + "drags kept starting while all drags were ended; " +
-                            std::to_string(dragedArr_.size()) + " left running");
-    }
-    stopDragsIfNone();
 }
 
 // --- the drawer raises the scene --------------------------------------------------------------
@@ -511,7 +410,7 @@ bool GameApp::createStore(const std::string& key) {
     if (!row->view) {
         if (row->def) row->view = row->def();
         if (!row->view) {
-            log("venue", key, "has no scene yet:", row->defName, "is not in");
+            log("venue", key, "has no scene:", row->defName, "is not registered");
             return false;
         }
         if (row->darkDef) row->dark = row->darkDef();
@@ -529,10 +428,12 @@ bool GameApp::createStore(const std::string& key) {
     return true;
 }
 
-void GameApp::back2Hall() { log("back2Hall: leaving a venue comes with the venue switch"); }
+void GameApp::back2Hall() { log("back2Hall: the scene shown stays"); }
 
-void GameApp::onSceneEvent(ExEvent& e) { log(e.type(), "heard; its reaction comes with the venue switch and the effects"); }
+void GameApp::onSceneEvent(ExEvent& e) { log(e.type(), "heard"); }
 
 PLATFORM_REGISTER_CLASS("GameApp", GameApp);
+
+APP_REGISTER_RESET(App, "GameApp", &GameApp::resetForTests)
 
 }  // namespace app

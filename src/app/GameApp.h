@@ -15,9 +15,9 @@
 // black cover, hidden except during a scene switch; while it shows it catches every touch
 // and no slide starts).
 //
-// The venue switch, the effects and the group photo's clip build on the seams left here:
-// the store table (`storeInfos`, whose scene makers stay empty until the venue classes
-// exist), `createStore`, and the scene events, which are heard and logged.
+// Venues are reached through the store table (`storeInfos`): `createStore` builds a row's
+// scene with its maker and shows it; a row without a maker builds nothing. The scene events
+// are heard and logged; leaving a venue (`back2Hall`) only logs.
 #include <any>
 #include <functional>
 #include <map>
@@ -28,17 +28,18 @@
 #include "app/SceneActivity.h"
 #include "app/core/BroadcastVo.h"
 #include "app/core/TickVo.h"
-#include "app/vo/FloorVo.h"
+#include "app/ui/base/FloorVo.h"
 #include "app/vo/StoreInfo.h"
+#include "app/ui/IPersonPanel.h"
 #include "app/vo/TouchedPointItem.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
 
 namespace app::events {
-class DragEvent;
 class ExEvent;
-}  // namespace app::events
+}
 namespace app::ui {
+class DragRoad;
 class YouLeChang;
 }
 namespace app::ui::base {
@@ -49,25 +50,14 @@ class Store;
 
 namespace app {
 
-// What the game scene asks of the character drawer. The drawer is also a display object,
-// which sends "PersonPanelMove" (an ExEvent, not bubbling, data -1 when it starts to open
-// and 1 when it starts to close) from itself.
-class IPersonPanel {
-public:
-    virtual ~IPersonPanel() = default;
-    // Takes a character released by a finger back into its row; false when it refuses.
-    virtual bool handlePerson(const std::shared_ptr<ui::base::InteractiveObj>& person) = 0;
-    // No character left in the row.
-    virtual bool isEmpty() const = 0;
-    // Untouched for more than 10000 ms.
-    virtual bool isIdle() const = 0;
-    virtual void closePanel() = 0;
-};
+// The drawer's contract lives with the drawers (ui/IPersonPanel.h); the scene's callers name
+// it here.
+using IPersonPanel = ui::IPersonPanel;
 
 class GameApp : public SceneActivity {
 public:
     static constexpr const char* MUSIC = "BG_GAME";
-    static constexpr const char* PERSON_PANEL_MOVE = "PersonPanelMove";
+    static constexpr const char* PERSON_PANEL_MOVE = ui::IPersonPanel::PERSON_PANEL_MOVE;
     static constexpr const char* ENTER_STORE = "EnterStore";
     static constexpr const char* PERSON_IN_DOOR = "PersonInDoor";
     static constexpr const char* PLAY_ANIMATION = "PlayAnimation";
@@ -85,7 +75,7 @@ public:
     // Units per millisecond the scene rises or sinks with the drawer.
     static constexpr double PANEL_SPEED = 1.32;
     // The edge-scroll zone is this share of W on each side; the top speed at the very edge.
-    static constexpr double EDGE_SHARE = 0.2;
+    static constexpr double EDGE_SHARE = 0.2;  // DragRoad's
     static constexpr double EDGE_SPEED = 2;
     static constexpr double SLIDE_DAMPING = 0.95;
     static constexpr double GLIDE_DAMPING = 0.8;
@@ -100,6 +90,8 @@ public:
     using PanelMaker = std::function<std::shared_ptr<platform::DisplayObject>()>;
     static void setPersonPanelMaker(PanelMaker maker);
 
+    GameApp();
+    ~GameApp() override;
     std::string className() const override { return "GameApp"; }
     // The base start, the music "BG_GAME", then the outdoor floor's onStart.
     void onStart(const std::any& data) override;
@@ -111,6 +103,8 @@ public:
     void moveFloors(double delta);
     // Ends every running drag as if its finger had been lifted, into the scene shown now.
     void releaseAllDrag();
+    // Does nothing: the one game scene keeps all its state for the whole run.
+    void destroy() {}
     // Builds the venue of `key` on its first call (through its row's maker) and shows it in
     // the venue layer at its entry x; the venue switch runs it behind the black cover. A key
     // without a row, or a row without a maker, changes nothing but a log line.
@@ -122,7 +116,7 @@ public:
     double maxX() const { return maxX_; }
     // The outdoor floor and its record.
     std::shared_ptr<ui::YouLeChang> outdoorFloor() const;
-    const vo::FloorVo* outdoorFloorVo() const;
+    const ui::base::FloorVo* outdoorFloorVo() const;
     // The venue shown, or null outdoors.
     const std::shared_ptr<ui::base::Store>& curStore() const { return curStore_; }
     // The venue shown, else the outdoor floor.
@@ -132,8 +126,11 @@ public:
     const std::string& storeName() const { return storeName_; }
     std::vector<vo::StoreInfo>& storeInfos() { return storeInfos_; }
     vo::StoreInfo* storeInfo(const std::string& key);
-    const std::vector<vo::TouchedPointItemPtr>& drags() const { return dragedArr_; }
-    double dragAutoSpeed() const { return dragAutoSpeed_; }
+    // The running drags (dragedArr), one per object, in the order they started.
+    const std::vector<vo::TouchedPointItemPtr>& drags() const;
+    double dragAutoSpeed() const;
+    // The road every drag runs through.
+    ui::DragRoad& dragRoad() const { return *road_; }
     double speed() const { return speed_; }
     bool isSliding() const { return isSliding_; }
     const std::shared_ptr<platform::DisplayObject>& personPanel() const { return personPanel_; }
@@ -161,32 +158,26 @@ private:
     void measureWindow();
     std::shared_ptr<platform::Sprite> addLayer(const char* name);
     void setCurFloor(int index);
-    void listenToStage(bool drags, bool on);
+    void listenToSlide(bool on);
 
     // The slide.
     void onTouched(platform::Event& e);
     void onMove(platform::Event& e);
     void onStopMove(platform::Event& e);
     void doTick(core::TickVo& tick);
+    // A glide that ends leaves the scene on a whole window pixel (inside its bounds), so that
+    // its pictures land on the pixel grid.
+    void restOnWholePixel();
 
-    // The drag road.
-    void onDragStart(events::DragEvent& e);
-    void onDragMove(platform::Event& e);
-    void onDragStop(platform::Event& e);
-    void onDragDrop(events::DragEvent& e);
-    void checkDrag(core::TickVo& tick);
-    // Lifts finger `id`: every running record of it, in start order, is dropped.
-    void liftFinger(int id);
-    void dropRecord(const vo::TouchedPointItemPtr& item);
+    // The group photo, after a character was given to the scene.
     void afterPersonDrop();
-    void stopDragsIfNone();
 
     // The drawer.
     void onPersonPanelMove(events::ExEvent& e);
     void personMove(core::TickVo& tick);
     void autoBack(core::TickVo& tick);
 
-    // Scene events whose reactions come with the venue switch and the effects.
+    // The scene events: heard and logged.
     void onSceneEvent(events::ExEvent& e);
     void updateNightOverlay(platform::DisplayObject* overlay);
 
@@ -196,7 +187,7 @@ private:
         dragLayer_, effectLayer_;
     double minX_ = 0;
     double maxX_ = 0;
-    std::vector<std::unique_ptr<vo::FloorVo>> floorVos_;
+    std::vector<std::unique_ptr<ui::base::FloorVo>> floorVos_;
     int curFloor_ = 0;
     std::shared_ptr<platform::DisplayObject> personPanel_;
     IPersonPanel* panel_ = nullptr;
@@ -213,13 +204,11 @@ private:
     double curVal_ = 0;
     platform::Point lastPt_;
     PersonMovedInfo personMovedInfo_;
-    std::vector<vo::TouchedPointItemPtr> dragedArr_;
-    double dragAutoSpeed_ = 0;
+    std::unique_ptr<ui::DragRoad> road_;
     std::vector<vo::StoreInfo> storeInfos_;
 
     bool initialised_ = false;
     std::weak_ptr<platform::DisplayObject> slideStage_;
-    std::weak_ptr<platform::DisplayObject> dragStage_;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/Log.h"
 #include "app/controller/sound/SoundCtrller.h"
+#include "app/core/Resets.h"
 #include "app/permissionreq/PermissionRequest.h"
 #include "app/permissionreq/PermissionResultEvent.h"
 #include "app/riloads/RiloAds.h"
@@ -307,5 +308,7 @@ void RiloAdsManager::onKey(platform::KeyboardEvent& e) {
     platform::system::showAlert({QUIT_TITLE, QUIT_MESSAGE, QUIT_YES, QUIT_NO},
                                 [] { platform::system::requestExit(); });
 }
+
+APP_REGISTER_RESET(Services, "RiloAdsManager", &RiloAdsManager::resetForTests)
 
 }  // namespace app

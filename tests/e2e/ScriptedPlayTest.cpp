@@ -1,5 +1,5 @@
-// The playpark program end to end: scripted play drives the demo scene and its dump, pictures
-// and log come out; bad scripts and bad options stop with exit code 2.
+// The playpark program end to end: scripted play drives the program (the start scene) and its
+// dump, pictures and log come out; bad scripts and bad options stop with exit code 2.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

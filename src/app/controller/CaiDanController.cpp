@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/ui/RewardsCollection.h"
+#include "app/controller/Awards.h"
 
 namespace app::controller {
 
@@ -29,7 +29,7 @@ bool CaiDanController::isGot(int id) const {
 
 void CaiDanController::check(int id) {
     owned_.push_back(id);
-    ui::RewardsCollection::getInstance()->onEggGot(id);
+    Awards::onEggGot(id);
 }
 
 void CaiDanController::release(int id) {

@@ -1,6 +1,7 @@
 #include "app/controller/ExternalResManager.h"
 
 #include "app/Log.h"
+#include "app/core/Resets.h"
 
 namespace app::controller {
 
@@ -29,5 +30,7 @@ void ExternalResManager::init(platform::DisplayObjectContainer& container) {
     container.addChild(layer_);
     app::log("controller.ExternalResManager", "layer ready, channel " + channel_);
 }
+
+APP_REGISTER_RESET(Services, "controller.ExternalResManager", &ExternalResManager::resetForTests)
 
 }  // namespace app::controller

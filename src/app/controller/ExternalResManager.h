@@ -1,8 +1,7 @@
 #pragma once
 // The remote-configuration loader, one instance for the run: init adds its own layer (the
-// network panel's) to the given container and prepares its request for the store channel.
-// The reachability probe, the configuration request and the resource clip come with the
-// loader itself; until then init only builds the layer and records the channel.
+// network panel's) to the given container and records the store channel. It makes no
+// request: no reachability probe, configuration or resource clip is fetched.
 #include <memory>
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Log.h"
+#include "app/core/Resets.h"
 #include "app/vo/Constant.h"
 #include "platform/input/InputMode.h"
 #include "platform/system/DeviceInfo.h"
@@ -102,5 +103,7 @@ int MouseTouch::touchId(const platform::Event& e) {
     if (const auto* t = dynamic_cast<const TouchEvent*>(&e)) return t->touchPointID;
     return vo::Constant::DEFAULT_TOUCHED_ID;
 }
+
+APP_REGISTER_RESET(Services, "controller.MouseTouch", &MouseTouch::resetForTests)
 
 }  // namespace app::controller

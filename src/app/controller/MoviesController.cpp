@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "app/LogApp.h"
 #include "app/controller/MouseTouch.h"
+#include "app/core/Resets.h"
 
 namespace app::controller {
 
@@ -56,5 +57,7 @@ void MoviesController::openPlayer() {
     ++openRequests_;
     if (!isLoaded()) app::log("controller.MoviesController", "the player is not loaded; nothing opens");
 }
+
+APP_REGISTER_RESET(Services, "controller.MoviesController", &MoviesController::resetForTests)
 
 }  // namespace app::controller

@@ -2,8 +2,7 @@
 // The cartoon player's controller, one instance for the run. It holds the start scene's
 // cartoon button (visible only once the player is loaded with its settings switched on,
 // which nothing in this app does, so the button stays hidden), answers its clicks, and
-// keeps the permission to announce a new episode. The player itself (load, episode list,
-// video) comes with the controller's own work.
+// keeps the permission to announce a new episode. It loads no player, episode list or video.
 #include <memory>
 
 #include "platform/core/Lifetime.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Log.h"
+#include "app/core/Resets.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/system/DeviceInfo.h"
 
@@ -68,5 +69,7 @@ platform::Rect ScreenSolution::getViewport(const platform::DisplayObject& c) con
     const platform::Point tl = getTopLeft(c), br = getBottomRight(c);
     return {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
 }
+
+APP_REGISTER_RESET(Services, "controller.ScreenSolution", &ScreenSolution::resetForTests)
 
 }  // namespace app::controller

@@ -1,6 +1,9 @@
 #include "app/core/Listener.h"
 
 #include <algorithm>
+#include <typeinfo>
+
+#include "platform/core/Log.h"
 
 namespace app::core {
 
@@ -70,7 +73,11 @@ void Listener::broadcast(const std::string& name, BroadcastVo* payload) {
             BroadcastVo fresh;
             BroadcastVo& vo = payload ? *payload : fresh;
             vo.message = name;
-            e->callback(vo);
+            if (!e->callback(vo) && !e->mismatchLogged) {
+                e->mismatchLogged = true;
+                platform::log::warn("[core.Listener] list \"" + name + "\": a callback for another record type was not called with a " +
+                                    typeid(vo).name() + " payload");
+            }
         }
     }
     if (--list->depth == 0) sweep(*list);

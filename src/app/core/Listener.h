@@ -27,7 +27,8 @@ public:
     static constexpr int DEFAULT_PRIORITY = 5;
 
     // owner->method(payload); the payload is handed as the method's own record type
-    // (a callback asking for a TickVo is only called with one).
+    // (a callback asking for a TickVo is only called with one). A payload of another type
+    // skips the callback, and the first such skip of each entry is a warning in the log.
     template <class T, class V>
     void addListener(const std::string& name, void (T::*method)(V&), T* owner,
                      int priority = DEFAULT_PRIORITY) {
@@ -54,12 +55,14 @@ public:
     int count(const std::string& name) const;
 
 private:
-    using Callback = std::function<void(BroadcastVo&)>;
+    // False when the payload is not of the callback's record type (it was not called).
+    using Callback = std::function<bool(BroadcastVo&)>;
     struct Entry {
         platform::ListenerKey key;
         Callback callback;
         std::weak_ptr<const void> life;
         bool removed = false;
+        bool mismatchLogged = false;
     };
     struct List {
         std::array<std::vector<std::shared_ptr<Entry>>, 10> buckets;
@@ -73,7 +76,10 @@ private:
                 (owner->*method)(vo);
             } else if (auto* typed = dynamic_cast<V*>(&vo)) {
                 (owner->*method)(*typed);
+            } else {
+                return false;
             }
+            return true;
         };
     }
 

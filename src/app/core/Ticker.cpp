@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/core/Resets.h"
 #include "platform/core/Clock.h"
 #include "platform/display/DisplayObject.h"
 
@@ -46,5 +47,7 @@ void Ticker::onFrame(platform::Event&) {
     vo.factor = dt / 1000.0 * rate_;
     listener_.broadcast(LIST, &vo);
 }
+
+APP_REGISTER_RESET(Core, "core.Ticker", &Ticker::resetForTests)
 
 }  // namespace app::core

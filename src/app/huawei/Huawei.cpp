@@ -1,6 +1,7 @@
 #include "app/huawei/Huawei.h"
 
 #include "app/Log.h"
+#include "app/core/Resets.h"
 #include "platform/core/Log.h"
 #include "platform/system/DeviceInfo.h"
 
@@ -37,5 +38,7 @@ void Huawei::gotoMarket(const std::string& marketUrl) {
     if (!isSupported() || !context_) return;
     context_->call("gotoMarket", nlohmann::json::array({marketUrl}));
 }
+
+APP_REGISTER_RESET(Services, "huawei.Huawei", &Huawei::resetForTests)
 
 }  // namespace app::huawei

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/Log.h"
+#include "app/core/Resets.h"
 #include "app/permissionreq/PermissionResultEvent.h"
 #include "platform/system/DeviceInfo.h"
 
@@ -72,5 +73,7 @@ void PermissionRequest::onStatus(const platform::native::StatusEvent& report) {
         dispatchEvent(PermissionResultEvent(Permission(fields[0], granted)));
     }
 }
+
+APP_REGISTER_RESET(Services, "permissionreq.PermissionRequest", &PermissionRequest::resetForTests)
 
 }  // namespace app::permissionreq

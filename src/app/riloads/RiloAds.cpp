@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/Log.h"
+#include "app/core/Resets.h"
 #include "platform/system/DeviceInfo.h"
 
 namespace app::riloads {
@@ -102,5 +103,7 @@ void RiloAds::onStatus(const platform::native::StatusEvent& report) {
     }
     if (type) dispatchEvent(platform::Event(type));
 }
+
+APP_REGISTER_RESET(Services, "riloads.RiloAds", &RiloAds::resetForTests)
 
 }  // namespace app::riloads

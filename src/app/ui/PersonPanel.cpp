@@ -9,6 +9,7 @@
 #include "app/controller/MouseTouch.h"
 #include "app/controller/ScreenSolution.h"
 #include "app/controller/sound/SoundCtrller.h"
+#include "app/core/Resets.h"
 #include "app/core/Ticker.h"
 #include "app/events/DragEvent.h"
 #include "app/events/ExEvent.h"
@@ -205,7 +206,7 @@ void PersonPanel::pressButton() {
 void PersonPanel::openPanel() {
     controller::sound::SoundCtrller::getInstance().showFx(FX_OPEN);
     movePersonsY(true);
-    events::ExEvent e(GameApp::PERSON_PANEL_MOVE, -1);
+    events::ExEvent e(IPersonPanel::PERSON_PANEL_MOVE, -1);
     dispatchEvent(e);
     moveSelf(SHOW_Y, OPEN_MS);
 }
@@ -214,7 +215,7 @@ void PersonPanel::closePanel() {
     controller::sound::SoundCtrller::getInstance().showFx(FX_CLOSE);
     movePersonsY(false);
     moveSelf(HIDE_Y, CLOSE_MS);
-    events::ExEvent e(GameApp::PERSON_PANEL_MOVE, 1);
+    events::ExEvent e(IPersonPanel::PERSON_PANEL_MOVE, 1);
     dispatchEvent(e);
 }
 
@@ -548,5 +549,7 @@ bool PersonPanel::isInArea(const platform::DisplayObject& container, const platf
 }
 
 PLATFORM_REGISTER_CLASS("ui.PersonPanel", PersonPanel);
+
+APP_REGISTER_RESET(Ui, "ui.PersonPanel", &PersonPanel::resetForTests)
 
 }  // namespace app::ui

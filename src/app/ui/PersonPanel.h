@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
 #include "app/core/TickVo.h"
+#include "app/ui/IPersonPanel.h"
 #include "app/ui/PersonPanelInfo.h"
 #include "app/vo/HolderVo.h"
 #include "app/vo/TouchedPointItem.h"

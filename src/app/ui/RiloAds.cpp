@@ -1,5 +1,7 @@
 #include "app/ui/RiloAds.h"
 
+#include "app/core/Resets.h"
+
 namespace app::ui {
 
 namespace {
@@ -23,5 +25,7 @@ RiloAds::RiloAds() {
     setName("riloAds");
     setVisible(false);
 }
+
+APP_REGISTER_RESET(Ui, "ui.RiloAds", &RiloAds::resetForTests)
 
 }  // namespace app::ui

@@ -1,6 +1,7 @@
 #include "app/ui/VovaViro.h"
 
 #include "app/Log.h"
+#include "app/core/Resets.h"
 
 namespace app::ui {
 
@@ -33,5 +34,7 @@ void VovaViro::init(int appId, const std::string& channel) {
     appId_ = appId;
     app::log("ui.VovaViro", "app", appId_, "channel", channel_.empty() ? "(device store)" : channel_);
 }
+
+APP_REGISTER_RESET(Ui, "ui.VovaViro", &VovaViro::resetForTests)
 
 }  // namespace app::ui

@@ -1,8 +1,7 @@
 #pragma once
 // The town map of the maker's other apps, one display object for the run, hidden until
 // opened. init records the store channel (empty: the device's own store) and, the first
-// time, this app's row on the map. The map's clip library, its rows and its glide come with
-// the map itself.
+// time, this app's row on the map. It shows no map: no clip library, rows or glide are made.
 #include <memory>
 #include <string>
 

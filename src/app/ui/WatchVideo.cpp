@@ -1,5 +1,7 @@
 #include "app/ui/WatchVideo.h"
 
+#include "app/core/Resets.h"
+
 namespace app::ui {
 
 namespace {
@@ -23,5 +25,7 @@ WatchVideo::WatchVideo() {
     setName("watchVideo");
     setVisible(false);
 }
+
+APP_REGISTER_RESET(Ui, "ui.WatchVideo", &WatchVideo::resetForTests)
 
 }  // namespace app::ui

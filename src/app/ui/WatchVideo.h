@@ -1,6 +1,6 @@
 #pragma once
-// The rewarded-video prompt: one display object for the run, hidden until used. Its
-// screens and its call of the ads manager's showVideo come with the prompt itself.
+// The rewarded-video prompt: one display object for the run, hidden until used. It draws no
+// screens and asks the ads manager for no video.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "app/ui/WechatInfo.h"
 
+#include "app/core/Resets.h"
+
 namespace app::ui {
 
 namespace {
@@ -23,5 +25,7 @@ WechatInfo::WechatInfo() {
     setName("wechatInfo");
     setVisible(false);
 }
+
+APP_REGISTER_RESET(Ui, "ui.WechatInfo", &WechatInfo::resetForTests)
 
 }  // namespace app::ui

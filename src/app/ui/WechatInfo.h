@@ -1,6 +1,6 @@
 #pragma once
-// The WeChat panel: one display object for the run, hidden until opened. Its QR picture,
-// its buttons and the saving to the photo album come with the panel itself.
+// The WeChat panel: one display object for the run, hidden until opened. It draws no QR
+// picture or buttons and saves nothing to the photo album.
 #include <memory>
 #include <string>
 

@@ -1,8 +1,9 @@
 #include "app/vo/DayNightListener.h"
 
+#include "app/core/Resets.h"
+
 #include <memory>
 
-#include "app/controller/sound/SoundCtrller.h"
 
 namespace app::vo {
 
@@ -10,6 +11,11 @@ namespace {
 std::unique_ptr<DayNightListener>& slot() {
     static std::unique_ptr<DayNightListener> s;
     return s;
+}
+
+std::function<void()>& cue() {
+    static std::function<void()> c;
+    return c;
 }
 }  // namespace
 
@@ -20,12 +26,16 @@ DayNightListener& DayNightListener::getInstance() {
 
 void DayNightListener::resetForTests() { slot().reset(); }
 
+void DayNightListener::setSwitchCue(std::function<void()> c) { cue() = std::move(c); }
+
 void DayNightListener::change() {
     day_ = !day_;
-    controller::sound::SoundCtrller::getInstance().showFx("FX_SWITCH_DAY_NIGHT");
+    if (cue()) cue()();
     core::BroadcastVo vo;
     vo.day = day_;
     listener_.broadcast(LIST, &vo);
 }
+
+APP_REGISTER_RESET(Core, "vo.DayNightListener", &DayNightListener::resetForTests)
 
 }  // namespace app::vo

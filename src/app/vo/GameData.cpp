@@ -1,7 +1,6 @@
 #include "app/vo/GameData.h"
 
-#include "app/RiloAdsManager.h"
-#include "app/ui/RewardsCollection.h"
+#include "app/core/Resets.h"
 #include "platform/core/Text.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/Language.h"
@@ -25,24 +24,6 @@ int GameData::langFromSystemLanguage(const std::string& language) {
     return 1;
 }
 
-void GameData::doPack() {
-    ++packCount;
-    auto rewards = ui::RewardsCollection::getInstance();
-    if (packCount >= 5 && !rewards->hasGot(ui::RewardsCollection::MEDAL_FOOD)) {
-        rewards->show(ui::RewardsCollection::MEDAL_FOOD);
-    }
-}
-
-void GameData::onSwitcherOn(std::function<void()> start) {
-    ++switcherCount;
-    if (switcherCount == 4) {
-        switcherCount = 0;
-        RiloAdsManager::getInstance().showInterstitial(std::move(start));
-        return;
-    }
-    if (start) start();
-}
-
 void GameData::init() { lang = langFromSystemLanguage(platform::system::languageTag()); }
 
 bool GameData::isAndroid() {
@@ -57,5 +38,7 @@ void GameData::resetForTests() {
     packCount = 0;
     switcherCount = 0;
 }
+
+APP_REGISTER_RESET(Core, "vo.GameData", &GameData::resetForTests)
 
 }  // namespace app::vo

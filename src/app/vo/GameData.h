@@ -1,7 +1,7 @@
 #pragma once
 // The small global state of a run: the language, the stage, the current floor, the drag
-// layer, the shared channels and the counters toward a medal and an ad. Nothing is saved.
-#include <functional>
+// layer, the shared channels and the counters toward a medal and an ad (counted by
+// controller::PlayTriggers). Nothing is saved.
 #include <memory>
 #include <string>
 
@@ -22,15 +22,10 @@ struct GameData {
     static inline std::weak_ptr<platform::DisplayObjectContainer> dragLayer;
     static core::FoodListener& foodListener();
     static core::Listener& escalatorPersonListener();
+    // Gift wraps and openings of the run.
     static inline int packCount = 0;
-
-    // Counts one gift wrap or opening; the fifth of a run awards the food medal if missing.
-    static void doPack();
-
-    // A ride is switched on: runs `start` at once, or, on every fourth call of the run (all
-    // rides together), only once the full-screen ad asked for has closed (or at once when
-    // none is shown).
-    static void onSwitcherOn(std::function<void()> start);
+    // Ride starts since the last one that asked for an ad.
+    static inline int switcherCount = 0;
 
     // Sets the language from the system language.
     static void init();
@@ -41,10 +36,6 @@ struct GameData {
 
     // A fresh run (tests).
     static void resetForTests();
-
-private:
-    // Ride starts since the last one that asked for an ad.
-    static inline int switcherCount = 0;
 };
 
 }  // namespace app::vo

@@ -4,8 +4,8 @@
 // entrance inside the scene, and the name the analytics log uses; it keeps the scene and the
 // overlay once they are built, and the scroll bounds the game scene sets for its window.
 //
-// `def` and `darkDef` make the scene and the overlay. They stay empty until the venue classes
-// exist; `defName` and `darkDefName` say which classes they will make.
+// `def` and `darkDef` make the scene and the overlay; a row whose class is not registered has
+// them empty and builds nothing. `defName` and `darkDefName` name the classes.
 #include <functional>
 #include <memory>
 #include <string>

@@ -16,9 +16,6 @@
 namespace platform {
 class DisplayObject;
 }
-namespace app::ui::base {
-class InteractiveObj;
-}
 
 namespace app::vo {
 
@@ -27,15 +24,11 @@ struct TouchedPointItem {
     std::optional<platform::Point> touchedPoint;
     // The finger's touch point id; Constant::DEFAULT_TOUCHED_ID (-9999) for the mouse.
     int32_t touchedId = 0;
-    // The dragged object (a draggable object, InteractiveObj).
+    // The dragged object (a draggable object, InteractiveObj; ui::base::interactiveOf reads it
+    // as one).
     std::shared_ptr<platform::DisplayObject> view;
     // A free slot for a sender's own data.
     std::any extraData;
-
-    // `view` as a draggable object, or nullptr when it is something else (or empty).
-    std::shared_ptr<ui::base::InteractiveObj> interactive() const;
-    // The `type` of the view, 0 when it is not a draggable object.
-    int viewType() const;
 };
 
 using TouchedPointItemPtr = std::shared_ptr<TouchedPointItem>;

@@ -107,7 +107,7 @@ Point CharacterTest::centreIn(const app::ui::base::InteractiveObj& obj, const pl
 }
 
 void CharacterTest::dropCentreAt(const std::shared_ptr<app::ui::base::InteractiveObj>& obj, const Person& p, Point target) {
-    const auto& layer = router->dragLayer();
+    const auto& layer = world->dragLayer();
     obj->setPosition(0, 0);
     layer->addChild(obj);
     const Point offset = centreIn(*obj, *layer);
@@ -116,7 +116,7 @@ void CharacterTest::dropCentreAt(const std::shared_ptr<app::ui::base::Interactiv
 }
 
 void CharacterTest::dropGripAt(const std::shared_ptr<app::ui::base::InteractiveObj>& obj, const Person& p, Point target) {
-    const auto& layer = router->dragLayer();
+    const auto& layer = world->dragLayer();
     obj->setPosition(0, 0);
     layer->addChild(obj);
     const auto holder = obj->getChildByName("holder");

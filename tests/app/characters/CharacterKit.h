@@ -1,6 +1,6 @@
 #pragma once
 // What the character tests share: a fixture on the play-engine fixture (a floor with its
-// ground at y 900 in the drag router, the art of the characters loaded) that also resets the
+// ground at y 900 under the drag road, the art of the characters loaded) that also resets the
 // characters' shared counters and the easter eggs, and helpers that make characters and
 // wearables and drop objects with their centre (or grip) on a point of a character.
 #include <gtest/gtest.h>

@@ -141,11 +141,11 @@ TEST_F(DancerTest, APressGivesTheCharacterBackToTheSameFinger) {
     EXPECT_EQ(d->parent(), nullptr);
     EXPECT_EQ(d->person(), nullptr);
     EXPECT_TRUE(p->visible());
-    ASSERT_EQ(router->drags().size(), 1u);
-    EXPECT_EQ(router->drags()[0]->view, p);
-    EXPECT_EQ(router->drags()[0]->touchedId, app::vo::Constant::DEFAULT_TOUCHED_ID);
-    EXPECT_EQ(p->parent(), router->dragLayer().get());
-    EXPECT_EQ(router->drags()[0]->touchedPoint, (Point{800 + 2.55, 880 + 21.55})) << "where the dancer stood";
+    ASSERT_EQ(world->drags().size(), 1u);
+    EXPECT_EQ(world->drags()[0]->view, p);
+    EXPECT_EQ(world->drags()[0]->touchedId, app::vo::Constant::DEFAULT_TOUCHED_ID);
+    EXPECT_EQ(p->parent(), world->dragLayer().get());
+    EXPECT_EQ(world->drags()[0]->touchedPoint, (Point{800 + 2.55, 880 + 21.55})) << "where the dancer stood";
     EXPECT_EQ(mat->numChildren(), 0) << "the mat is empty again";
     EXPECT_TRUE(copy->isDestroyed());
     EXPECT_EQ(copy->parent(), nullptr) << "the copies leave with the dancer";

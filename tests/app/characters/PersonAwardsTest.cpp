@@ -66,8 +66,8 @@ TEST_F(Awards, TheFifthFoodEatenOnTheMoveByAnyCharactersGivesTheFoodMedal) {
     EXPECT_TRUE(dropped->isWaitingToReturn());
     auto cup = library::create<charkit::Cup>("test.chars.Cup");
     enginekit::drawBlock(cup->graphics(), 30, 30);
-    router->dragLayer()->addChild(cup);
-    const Point m = router->dragLayer()->globalToLocal(mouthOnStage(*b));
+    world->dragLayer()->addChild(cup);
+    const Point m = world->dragLayer()->globalToLocal(mouthOnStage(*b));
     cup->setPosition(m.x, m.y + 15);
     app::core::BroadcastVo vo;
     vo.obj = cup;
@@ -95,8 +95,8 @@ TEST_F(Awards, AFoodThatCannotBeEatenIsLeftAlone) {
     auto fake = std::make_shared<Plastic>();
     app::core::BroadcastVo vo;
     vo.obj = fake;
-    router->dragLayer()->addChild(fake);
-    const Point m = router->dragLayer()->globalToLocal(mouthOnStage(*a));
+    world->dragLayer()->addChild(fake);
+    const Point m = world->dragLayer()->globalToLocal(mouthOnStage(*a));
     fake->setPosition(m.x, m.y);
     app::vo::GameData::foodListener().notify(vo);
     EXPECT_FALSE(fake->isEated());

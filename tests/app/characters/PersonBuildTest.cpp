@@ -333,8 +333,8 @@ TEST_F(Reach, ACharacterInTheDrawerOrOffTheStageDoesNotReach) {
     EXPECT_DOUBLE_EQ(rotationOf(*inDrawer, "body.leftArm"), 20) << "nor a drop of the arms";
     auto food = platform::library::create<enginekit::Food>("test.Food");
     enginekit::drawBlock(food->graphics(), 40, 40);
-    router->dragLayer()->addChild(food);
-    const Point mouth = app::ui::base::convertPoint(*inDrawer, *router->dragLayer(), inDrawer->mouthPoint());
+    world->dragLayer()->addChild(food);
+    const Point mouth = app::ui::base::convertPoint(*inDrawer, *world->dragLayer(), inDrawer->mouthPoint());
     food->setPosition(mouth.x, mouth.y + 20);
     app::core::BroadcastVo eat;
     eat.obj = food;

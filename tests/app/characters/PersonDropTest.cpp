@@ -176,7 +176,7 @@ TEST_F(PersonDrop, TheFirstOutfitChangeLeavesTheOwnOutfitAndLaterOnesThePrevious
     EXPECT_EQ(left->clothId(), 11);
     EXPECT_DOUBLE_EQ(left->x(), 600 - 150);
     EXPECT_FALSE(left->showsExpanded()) << "dropped, so folded";
-    EXPECT_EQ(router->dropsByCode(), 2) << "the costume's drop and the old outfit's re-drop";
+    EXPECT_EQ(world->dropsByCode(), 2) << "the costume's drop and the old outfit's re-drop";
 
     const auto scarecrow = costume(2);
     dropCentreAt(scarecrow, *p, {0, -56});
@@ -246,7 +246,7 @@ TEST_F(PersonDrop, AnOccupiedHandPushesItsObjectOffAndNotIntoTheOtherHand) {
     EXPECT_EQ(second->parent(), p->getRightHand().get());
     EXPECT_TRUE(onGround(*first)) << "dropped anew with this character left out";
     EXPECT_EQ(p->getLeftHand()->numChildren(), 0);
-    EXPECT_EQ(router->dropsByCode(), 3);
+    EXPECT_EQ(world->dropsByCode(), 3);
 }
 
 TEST_F(PersonDrop, AGiftUnwrappedInAHandStaysInThatHand) {
@@ -258,11 +258,11 @@ TEST_F(PersonDrop, AGiftUnwrappedInAHandStaysInThatHand) {
     box->gift = present;
     dropCentreAt(box, *p, {10, -20});
     ASSERT_EQ(box->parent(), p->getRightHand().get());
-    const int drops = router->dropsByCode();
+    const int drops = world->dropsByCode();
     box->unwrap();
     EXPECT_EQ(present->parent(), p->getRightHand().get());
     EXPECT_EQ(p->getRightHand()->numChildren(), 1);
-    EXPECT_EQ(router->dropsByCode(), drops + 1) << "the unwrap's own drop, and no ejection";
+    EXPECT_EQ(world->dropsByCode(), drops + 1) << "the unwrap's own drop, and no ejection";
     // Re-seated: the block (its foot at its origin, 40 high) centred on the hand point. (Its
     // footprint now also holds the wrapping animation playing over it.)
     EXPECT_NEAR(present->x(), Person::RIGHT_HAND_POINT.x, 1e-6);
@@ -288,8 +288,8 @@ TEST_F(PersonDrop, AHiddenCharacterNeitherTakesNorEats) {
 
         auto food = library::create<enginekit::Food>("test.Food");
         enginekit::drawBlock(food->graphics(), 40, 40);
-        router->dragLayer()->addChild(food);
-        const Point mouth = app::ui::base::convertPoint(*p, *router->dragLayer(), p->mouthPoint());
+        world->dragLayer()->addChild(food);
+        const Point mouth = app::ui::base::convertPoint(*p, *world->dragLayer(), p->mouthPoint());
         food->setPosition(mouth.x, mouth.y + 20);
         app::core::BroadcastVo vo;
         vo.obj = food;
@@ -300,8 +300,8 @@ TEST_F(PersonDrop, AHiddenCharacterNeitherTakesNorEats) {
     box->setVisible(true);
     auto food = library::create<enginekit::Food>("test.Food");
     enginekit::drawBlock(food->graphics(), 40, 40);
-    router->dragLayer()->addChild(food);
-    const Point mouth = app::ui::base::convertPoint(*p, *router->dragLayer(), p->mouthPoint());
+    world->dragLayer()->addChild(food);
+    const Point mouth = app::ui::base::convertPoint(*p, *world->dragLayer(), p->mouthPoint());
     food->setPosition(mouth.x, mouth.y + 20);
     app::core::BroadcastVo vo;
     vo.obj = food;
@@ -318,15 +318,15 @@ TEST_F(PersonDrop, APressOnTheWornHatTakesTheHatNotTheCharacter) {
     const platform::Rect hatOnStage = p->hatPart()->getBounds(nullptr);
     const Point press{hatOnStage.x + hatOnStage.width / 2, hatOnStage.y + hatOnStage.height / 2};
     hs.press(hs.kMouse, press.x, press.y);
-    ASSERT_EQ(router->drags().size(), 1u);
-    EXPECT_EQ(router->drags()[0]->view, clown);
-    EXPECT_EQ(clown->parent(), router->dragLayer().get());
+    ASSERT_EQ(world->drags().size(), 1u);
+    EXPECT_EQ(world->drags()[0]->view, clown);
+    EXPECT_EQ(clown->parent(), world->dragLayer().get());
     EXPECT_EQ(p->parent(), floor->objects().get()) << "the character stays";
     EXPECT_EQ(p->status(), Person::NORMAL);
     EXPECT_EQ(p->wornHat(), nullptr);
     EXPECT_EQ(p->hatPart()->currentFrame(), p->hatPart()->totalFrames());
     EXPECT_EQ(played(), (std::vector<std::string>{"FX_CLICK"}));
-    const Point held = router->dragLayer()->globalToLocal(press);
+    const Point held = world->dragLayer()->globalToLocal(press);
     EXPECT_NEAR(clown->x(), held.x, 1e-6) << "the hat starts under the finger";
     EXPECT_NEAR(clown->y(), held.y, 1e-6);
     hs.move(hs.kMouse, 1400, 600, 100);
@@ -341,8 +341,8 @@ TEST_F(PersonDrop, AHeldObjectIsPickedUpItselfNotItsCharacter) {
     ASSERT_EQ(t->parent(), p->getRightHand().get());
     const platform::Rect onStage = t->getBounds(nullptr);
     hs.press(hs.kMouse, onStage.x + onStage.width / 2, onStage.y + onStage.height / 2);
-    ASSERT_EQ(router->drags().size(), 1u);
-    EXPECT_EQ(router->drags()[0]->view, t);
+    ASSERT_EQ(world->drags().size(), 1u);
+    EXPECT_EQ(world->drags()[0]->view, t);
     EXPECT_EQ(p->parent(), floor->objects().get());
     hs.release(hs.kMouse, 1400, 600);
 }

@@ -127,7 +127,7 @@ TEST_F(Wearables, ACostumeNeverFliesBack) {
     EXPECT_TRUE(c->visible());
     EXPECT_EQ(c->x(), 800);
     EXPECT_FALSE(c->isWaitingToReturn());
-    EXPECT_EQ(router->dropsByCode(), 0);
+    EXPECT_EQ(world->dropsByCode(), 0);
 }
 
 TEST_F(Wearables, PressedCostumesSpreadOutAndLandFolded) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/core/TickVo.h"
+#include "support/LogLines.h"
+
 namespace {
 
 using app::core::BroadcastVo;
@@ -107,6 +110,29 @@ TEST(Listener, OnePayloadSharedByEveryCallback) {
     // Without a payload every callback gets a fresh record: b no longer sees a's field.
     l.broadcast("L");
     EXPECT_EQ(seen, (std::vector<int>{7, -1}));
+}
+
+struct TickOwner : platform::Trackable {
+    int ticks = 0;
+    void onTick(app::core::TickVo&) { ++ticks; }
+};
+
+TEST(Listener, ATypedCallbackSkipsAPayloadOfAnotherTypeAndSaysSoOnce) {
+    testsupport::LogLines log;
+    Listener l;
+    TickOwner a, b;
+    l.addListener("L", &TickOwner::onTick, &a);
+    l.addListener("L", &TickOwner::onTick, &b);
+    BroadcastVo plain;
+    l.broadcast("L", &plain);
+    l.broadcast("L");
+    EXPECT_EQ(a.ticks + b.ticks, 0) << "never called with a record of another type";
+    EXPECT_EQ(log.count("list \"L\": a callback for another record type"), 2) << "once per callback";
+    app::core::TickVo tick;
+    l.broadcast("L", &tick);
+    EXPECT_EQ(a.ticks, 1);
+    EXPECT_EQ(b.ticks, 1);
+    EXPECT_EQ(log.count("another record type"), 2);
 }
 
 TEST(Listener, ReentrantBroadcastSweepsOnlyAtTheOutermostLevel) {

@@ -1,11 +1,11 @@
-// The window's demo scene played from a script, as a headless run of the program would play
-// it: objects carried and dropped onto the ground, the pond and the stand, and a gift box
-// unwrapped by a tap. The pictures stay in the test's folder for a look.
+// The play engine's demo floor played from a script, as a headless run of the program would
+// play it, through the app's drag road: objects carried and dropped onto the ground, the pond
+// and the stand, and a gift box unwrapped by a tap. The pictures stay in the test's folder for
+// a look.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "app/TestScene.h"
 #include "app/controller/MouseTouch.h"
 #include "app/controller/sound/SoundCtrller.h"
 #include "app/core/Ticker.h"
@@ -15,6 +15,7 @@
 #include "platform/runtime/Runs.h"
 #include "support/RunProgram.h"
 #include "support/ScriptedRun.h"
+#include "support/app/DemoFloor.h"
 
 namespace {
 
@@ -58,7 +59,10 @@ const nlohmann::json* findClass(const nlohmann::json& node, const std::string& c
 
 class DemoScene : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { enginekit::prepare(); }
+    static void SetUpTestSuite() {
+        enginekit::prepare();
+        ASSERT_EQ(testsupport::DemoFloorApp::loadLibrary(), "");
+    }
     void TearDown() override {
         app::core::Ticker::resetForTests();
         app::controller::MouseTouch::resetForTests();
@@ -74,11 +78,11 @@ TEST_F(DemoScene, AScriptCarriesDropsAndUnwrapsThePlayObjects) {
     o.headless = true;
     o.script = dir + "/play.txt";
     o.out = dir + "/out";
-    const int rc = platform::runtime::runHeadless(o, [] { return std::make_unique<app::TestSceneApp>(); });
+    const int rc = platform::runtime::runHeadless(o, [] { return std::make_unique<testsupport::DemoFloorApp>(); });
     ASSERT_EQ(rc, 0);
     const auto end = nlohmann::json::parse(testsupport::readFile(o.out + "/end.json"), nullptr, false);
     ASSERT_FALSE(end.is_discarded());
-    const std::string objects = "testScene.world.floor.containerView.";
+    const std::string objects = "world.floorLayer.floor.containerView.";
 
     // The apple fell onto the ground line in front of the pond (the line runs at 1010 there).
     const auto* apple = dumpNodeAt(end, objects + "apple");
@@ -90,7 +94,7 @@ TEST_F(DemoScene, AScriptCarriesDropsAndUnwrapsThePlayObjects) {
 
     // The box is gone and its diamond lies on the ground where it stood.
     EXPECT_FALSE(dumpNodeAt(end, objects + "giftBox"));
-    const auto* floorNode = dumpNodeAt(end, "testScene.world.floor.containerView");
+    const auto* floorNode = dumpNodeAt(end, "world.floorLayer.floor.containerView");
     ASSERT_TRUE(floorNode);
     const auto* gift = findClass(*floorNode, "ui.Diamond3");
     ASSERT_TRUE(gift);

@@ -1,5 +1,6 @@
-// Drags end to end through the test drag router: press, carry, drop on the ground or into a
-// handler, ejection and re-drop, several fingers, and food eaten at a mouth while dragged.
+// Drags end to end through the app's drag road on a test floor: press, carry, drop on the
+// ground or into a handler, ejection and re-drop, several fingers, one object pressed by two
+// fingers, and food eaten at a mouth while dragged.
 #include <gtest/gtest.h>
 
 #include "app/controller/MouseTouch.h"
@@ -34,16 +35,16 @@ TEST_F(DragRoad, APressedObjectFollowsItsFingerInTheDragLayerAndLandsOnTheGround
     app::controller::ScreenSolution::getInstance().dragOffsetY = -30;
     auto t = place(enginekit::toy(80, 80), 300, 900);
     hs.press(hs.kMouse, 310, 860);
-    EXPECT_EQ(t->parent(), router->dragLayer().get());
+    EXPECT_EQ(t->parent(), world->dragLayer().get());
     EXPECT_EQ(at(*t), (Point{300, 870})) << "lifted by the drag offset";
-    ASSERT_EQ(router->drags().size(), 1u);
-    EXPECT_EQ(router->drags()[0]->touchedId, app::vo::Constant::DEFAULT_TOUCHED_ID);
+    ASSERT_EQ(world->drags().size(), 1u);
+    EXPECT_EQ(world->drags()[0]->touchedId, app::vo::Constant::DEFAULT_TOUCHED_ID);
     hs.move(hs.kMouse, 1010, 460, 300);
     EXPECT_EQ(at(*t), (Point{1000, 470})) << "the grab offset is kept";
     hs.advance(250);
     EXPECT_DOUBLE_EQ(t->scaleX(), 1.2) << "held objects are zoomed";
     hs.release(hs.kMouse, 1010, 460);
-    EXPECT_TRUE(router->drags().empty());
+    EXPECT_TRUE(world->drags().empty());
     EXPECT_EQ(t->parent(), floor->groundLayer().get());
     hs.advance(3000);
     EXPECT_EQ(at(*t), (Point{1000, 900}));
@@ -74,7 +75,7 @@ TEST_F(DragRoad, AnEjectedObjectIsDroppedAnywhereButInTheHandlerThatEjectedIt) {
     // The first one was pushed 150 to the right: still over the stand, which may not take
     // it back, so it lies on the ground.
     EXPECT_EQ(first->parent(), floor->groundLayer().get());
-    EXPECT_EQ(router->dropsByCode(), 1);
+    EXPECT_EQ(world->dropsByCode(), 1);
     hs.advance(3000);
     EXPECT_EQ(at(*first), (Point{650, 900}));
     EXPECT_EQ(stand->taken.size(), 2u);
@@ -104,15 +105,15 @@ TEST_F(DragRoad, TwoFingersDragTwoObjectsOnlyTheFirstGettingDragStart) {
     auto b = place(enginekit::toy(60, 60), 800, 900);
     hs.press(1, 300, 870);
     hs.press(2, 800, 870);
-    ASSERT_EQ(router->drags().size(), 2u);
-    EXPECT_NE(router->drags()[0]->touchedId, router->drags()[1]->touchedId);
+    ASSERT_EQ(world->drags().size(), 2u);
+    EXPECT_NE(world->drags()[0]->touchedId, world->drags()[1]->touchedId);
     hs.move(2, 900, 500, 100);
     hs.move(1, 400, 600, 100);
     EXPECT_EQ(at(*a), (Point{400, 630}));
     EXPECT_EQ(at(*b), (Point{900, 530}));
     hs.release(2, 900, 500);
     EXPECT_EQ(b->parent(), floor->groundLayer().get());
-    EXPECT_EQ(a->parent(), router->dragLayer().get()) << "only the lifted finger's object drops";
+    EXPECT_EQ(a->parent(), world->dragLayer().get()) << "only the lifted finger's object drops";
     hs.release(1, 400, 600);
     EXPECT_EQ(a->parent(), floor->groundLayer().get());
     EXPECT_EQ(std::count(a->actions.begin(), a->actions.end(), ActionVo::DRAG_START), 1);
@@ -134,7 +135,7 @@ TEST_F(DragRoad, FoodDraggedPastAMouthIsEatenOnceLeavesTheFingerAndComesBackASec
     EXPECT_EQ(mouth->eaten, 0);
     hs.move(hs.kMouse, 1000, 800, 200);  // the food's centre reaches the mouth
     EXPECT_EQ(mouth->eaten, 1);
-    EXPECT_TRUE(router->drags().empty()) << "taken off the finger";
+    EXPECT_TRUE(world->drags().empty()) << "taken off the finger";
     EXPECT_FALSE(food->visible());
     EXPECT_EQ(food->parent(), floor->objects().get()) << "back in its born parent";
     EXPECT_EQ(at(*food), (Point{300, 900}));

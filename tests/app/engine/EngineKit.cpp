@@ -45,7 +45,7 @@ namespace {
 
 // The foot of the dropped object in `space`.
 bool footIn(const TouchedPointItem& item, const platform::DisplayObject& space, const Rect& zone) {
-    const auto obj = item.interactive();
+    const auto obj = app::ui::base::interactiveOf(item);
     if (!obj) return false;
     const Rect r = obj->getValidRect(space);
     const Point foot{r.x + r.width / 2, r.bottom()};
@@ -64,7 +64,7 @@ void ZoneHandler::onConstructed() {
 bool ZoneHandler::canAcceptItem(TouchedPointItem& item) { return footIn(item, *this, zone); }
 
 void ZoneHandler::handleDrop(TouchedPointItem& item) {
-    const auto obj = item.interactive();
+    const auto obj = app::ui::base::interactiveOf(item);
     if (!obj) return;
     taken.push_back(obj);
     std::shared_ptr<app::ui::base::InteractiveObj> previous;
@@ -82,7 +82,7 @@ void ZoneHandler::handleDrop(TouchedPointItem& item) {
 bool ZoneVessel::canAcceptItem(TouchedPointItem& item) { return footIn(item, *this, zone); }
 
 void ZoneVessel::handleDrop(TouchedPointItem& item) {
-    const auto obj = item.interactive();
+    const auto obj = app::ui::base::interactiveOf(item);
     if (!obj) return;
     taken.push_back(obj);
     app::ui::base::moveKeepingPlace(*this, obj);
@@ -205,7 +205,7 @@ void prepare() {
     }
 }
 
-EngineTest::EngineTest() : router(platform::make<testsupport::DragRouter>()) {}
+EngineTest::EngineTest() : world(platform::make<testsupport::DragFloor>()) {}
 
 void EngineTest::SetUp() {
     platform::audio::MixerOptions o;
@@ -214,12 +214,12 @@ void EngineTest::SetUp() {
     recorder = std::make_shared<platform::audio::SoundRecorder>();
     platform::audio::Mixer::instance().setRecorder(recorder);
     app::core::Ticker::getInstance().init(hs.stagePtr());
-    hs.stage().addChild(router);
+    hs.stage().addChild(world);
 }
 
 void EngineTest::TearDown() {
     hs.stage().removeChildren();
-    router.reset();
+    world.reset();
     app::core::Ticker::resetForTests();
     app::controller::sound::SoundCtrller::resetForTests();
     app::controller::MouseTouch::resetForTests();
@@ -236,7 +236,7 @@ std::shared_ptr<app::ui::base::BaseFloor> EngineTest::showFloor(const char* symb
     auto floor = library::create<app::ui::base::BaseFloor>(symbol);
     if (!floor) return nullptr;
     floor->setScrollRect(Rect{0, 0, 1920, 1080});
-    router->setFloor(floor);
+    world->setFloor(floor);
     return floor;
 }
 
@@ -245,7 +245,7 @@ std::shared_ptr<CodeFloor> EngineTest::showCodeFloor(CodeFloor::Recipe r) {
     auto floor = library::create<CodeFloor>("test.CodeFloor");
     if (!floor) return nullptr;
     floor->setScrollRect(Rect{0, 0, 1920, 1080});
-    router->setFloor(floor);
+    world->setFloor(floor);
     return floor;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the play-engine tests share: small test classes built on the engine's bases (a toy, a
 // food, handlers that take an object whose foot lies in a zone, a mouth that eats), a test
-// clip library with floors and markers, and a fixture with a headless stage, the drag router,
-// a silent mixer that records what plays, and every reset the engine's singletons need.
+// clip library with floors and markers, and a fixture with a headless stage, a floor carried
+// by the app's drag road (DragFloor), a silent mixer that records what plays, and every reset
+// the engine's singletons need.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +18,7 @@
 #include "app/ui/base/InteractiveObj.h"
 #include "platform/audio/SoundRecorder.h"
 #include "platform/display/Sprite.h"
-#include "support/DragRouter.h"
+#include "support/app/DragFloor.h"
 #include "support/HeadlessStage.h"
 
 namespace enginekit {
@@ -142,21 +143,21 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A floor in the router (scroll rectangle 1920 x 1080) of the test library's symbol.
+    // A floor in the world (scroll rectangle 1920 x 1080) of the test library's symbol.
     std::shared_ptr<app::ui::base::BaseFloor> showFloor(const char* symbol = "test.Floor");
-    // A code floor with these areas and lines in the router.
+    // A code floor with these areas and lines in the world.
     std::shared_ptr<CodeFloor> showCodeFloor(CodeFloor::Recipe recipe);
     // Puts an object into the floor's container at (x, y).
     template <class T>
     std::shared_ptr<T> place(std::shared_ptr<T> obj, double x, double y) {
         obj->setPosition(x, y);
-        router->floor()->objects()->addChild(obj);
+        world->floor()->objects()->addChild(obj);
         return obj;
     }
     std::vector<std::string> played() const { return recorder->playedIds(); }
 
     testsupport::HeadlessStage hs;
-    std::shared_ptr<testsupport::DragRouter> router;
+    std::shared_ptr<testsupport::DragFloor> world;
     std::shared_ptr<platform::audio::SoundRecorder> recorder;
 };
 

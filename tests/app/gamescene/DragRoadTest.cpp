@@ -155,6 +155,50 @@ TEST_F(SceneDragRoad, TwoFingersDragTwoObjectsAndLiftingOneDropsOnlyItsOwn) {
     EXPECT_EQ(b->count(ActionVo::DRAG_MOVE), 1) << "nothing moves it any more";
 }
 
+TEST_F(SceneDragRoad, ASecondFingerOnACarriedObjectAddsNoDragAndTheFirstKeepsIt) {
+    // Which finger lifts first: the carrying one (1) or the one that pressed later (2).
+    for (int firstUp : {2, 1}) {
+        SCOPED_TRACE("finger " + std::to_string(firstUp) + " lifts first");
+        start(1920, 1080, true);
+        app::controller::ScreenSolution::getInstance().dragOffsetY = 0;
+        auto t = place(toy(), 600, 700);
+        hs->press(1, 600, 650);
+        hs->move(1, 700, 600);
+        ASSERT_TRUE(inDragLayer(*t, game()));
+        hs->press(2, 710, 620);  // on the carried toy
+        ASSERT_EQ(game().drags().size(), 1u) << "one object, one drag";
+        EXPECT_EQ(game().drags()[0]->touchedId, 1);
+        EXPECT_EQ(t->count(ActionVo::DRAG_START), 1);
+        hs->move(2, 1500, 200);
+        EXPECT_EQ(Point(t->x(), t->y()), (Point{700, 650})) << "the other finger does not move it";
+        hs->move(1, 800, 600);
+        EXPECT_EQ(Point(t->x(), t->y()), (Point{800, 650}));
+        const int other = firstUp == 1 ? 2 : 1;
+        hs->release(firstUp, firstUp == 1 ? 800 : 1500, firstUp == 1 ? 600 : 200);
+        if (firstUp == 2) {
+            EXPECT_TRUE(inDragLayer(*t, game())) << "the carrying finger still holds it";
+            EXPECT_EQ(t->count(ActionVo::DRAG_STOP), 0);
+            hs->move(1, 900, 600);
+            EXPECT_DOUBLE_EQ(t->x(), 900);
+        } else {
+            EXPECT_EQ(t->parent(), park().groundLayer().get());
+            const Point laid{t->x(), t->y()};
+            hs->move(2, 1700, 100);
+            EXPECT_EQ(Point(t->x(), t->y()), laid) << "nothing moves it where it lies";
+        }
+        hs->release(other, other == 1 ? 900 : 1700, other == 1 ? 600 : 100);
+        EXPECT_TRUE(game().drags().empty());
+        EXPECT_EQ(t->parent(), park().groundLayer().get());
+        EXPECT_EQ(t->count(ActionVo::DRAG_STOP), 1) << "dropped once";
+        EXPECT_EQ(t->count(ActionVo::HANDLED), 1);
+        hs->frames(100);
+        const Rect r = t->getValidRect(*park().groundLayer());
+        EXPECT_GE(r.top(), 0) << "inside the floor";
+        EXPECT_LE(r.bottom(), 1080);
+        TearDown();
+    }
+}
+
 TEST_F(SceneDragRoad, FoodEatenUnderTheFingerLeavesItAtOnceAndStopsTheEdgeScroll) {
     start();
     game().moveFloors(-5000);

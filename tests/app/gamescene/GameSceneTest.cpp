@@ -184,6 +184,22 @@ TEST_F(GameScene, StartingPlaysTheGameMusic) {
     EXPECT_EQ(ids.back(), "BG_GAME");
 }
 
+TEST_F(GameScene, DestroyKeepsTheSceneAndItsRunningDrags) {
+    start();
+    game().moveFloors(-700);
+    auto t = place(toy(), 1300, 700);
+    hs->press(testsupport::HeadlessStage::kMouse, 600, 650);
+    ASSERT_EQ(game().drags().size(), 1u);
+    game().destroy();
+    EXPECT_EQ(game().drags().size(), 1u);
+    EXPECT_EQ(t->parent(), game().dragLayer().get());
+    EXPECT_DOUBLE_EQ(parkX(), -700);
+    hs->move(testsupport::HeadlessStage::kMouse, 800, 650);
+    EXPECT_DOUBLE_EQ(t->x(), 800) << "the drag goes on";
+    hs->release(testsupport::HeadlessStage::kMouse, 800, 650);
+    EXPECT_EQ(t->parent(), park().groundLayer().get());
+}
+
 TEST_F(GameScene, SceneEventsWhoseReactionsComeLaterAreHeardAndChangeNothing) {
     start();
     testsupport::LogLines log;

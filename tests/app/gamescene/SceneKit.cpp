@@ -40,7 +40,7 @@ void Snack::doEatAndReborn() {
 }
 
 bool Catcher::canAcceptItem(app::vo::TouchedPointItem& item) {
-    const auto obj = item.interactive();
+    const auto obj = app::ui::base::interactiveOf(item);
     if (!obj) return false;
     const Rect r = obj->getValidRect(*this);
     const Point foot{r.x + r.width / 2, r.bottom()};

@@ -58,7 +58,7 @@ public:
 
 // A drawer that takes characters back while `open`; closePanel closes it and sends
 // "PersonPanelMove" 1, as the real one does.
-class FakeDrawer : public platform::Sprite, public app::IPersonPanel {
+class FakeDrawer : public platform::Sprite, public app::ui::IPersonPanel {
 public:
     std::string className() const override { return "gametest.Drawer"; }
     bool handlePerson(const std::shared_ptr<app::ui::base::InteractiveObj>& person) override;

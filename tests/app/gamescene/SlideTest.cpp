@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/core/Ticker.h"
 #include "app/gamescene/SceneKit.h"
@@ -75,12 +76,38 @@ TEST_F(Slide, TheSceneFollowsTheFingerThenGlidesWithTheDampedSpeedOfItsLastMove)
     }
     EXPECT_EQ(speed, 0);
     EXPECT_GT(glideTicks, 5u);
-    EXPECT_NEAR(parkX(), x, 1e-9);
+    EXPECT_DOUBLE_EQ(parkX(), std::round(x)) << "at rest on the whole pixel nearest the glide's end";
     EXPECT_LT(parkX(), -400 - 100) << "the glide carries it on";
     EXPECT_EQ(game().speed(), 0);
     const double still = parkX();
     hs->frames(10);
     EXPECT_DOUBLE_EQ(parkX(), still) << "the glide has ended";
+}
+
+TEST_F(Slide, AFlingComesToRestOnAWholePixelOfTheWindow) {
+    // Window heights that scale the scene by 1, 2/3 and 4/3; a venue as well as the park.
+    struct Row {
+        int w, h;
+        bool venue;
+    };
+    for (const Row r : {Row{1920, 1080, false}, Row{1280, 720, false}, Row{2560, 1440, false}, Row{1280, 720, true}}) {
+        SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h) + (r.venue ? " venue" : " park"));
+        start(r.w, r.h);
+        if (r.venue) showVenue("canting", 5303);
+        const double y = r.h / 2.0;
+        hs->press(Hs::kMouse, r.w * 0.8, y);
+        hs->move(Hs::kMouse, r.w * 0.8 - 37, y);
+        hs->move(Hs::kMouse, r.w * 0.8 - 111, y);
+        hs->frames(1);
+        hs->release(Hs::kMouse, r.w * 0.8 - 111, y);
+        hs->frames(1);
+        untilStill();
+        ASSERT_EQ(game().speed(), 0);
+        const double px = game().sceneX() * game().scaleX();  // the scene's x on the window
+        EXPECT_LT(px, -111) << "it glided";
+        EXPECT_NEAR(px, std::round(px), 1e-9) << "on a whole pixel";
+        TearDown();
+    }
 }
 
 TEST_F(Slide, ATapOnTheBackgroundLeavesTheSceneWhereItIs) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RiloAdsManager.h"
+#include "app/controller/PlayTriggers.h"
 #include "app/controller/sound/SoundCtrller.h"
 #include "app/startup/StartupWorld.h"
 #include "app/vo/GameData.h"
@@ -255,17 +256,17 @@ TEST_F(AdsManager, RideStartsWaitForAnAdEveryFourthTime) {
     int rides = 0;
     auto start = [&] { ++rides; };
     for (int i = 1; i <= 3; ++i) {
-        app::vo::GameData::onSwitcherOn(start);
+        app::controller::PlayTriggers::onSwitcherOn(start);
         EXPECT_EQ(rides, i);
     }
-    app::vo::GameData::onSwitcherOn(start);
+    app::controller::PlayTriggers::onSwitcherOn(start);
     EXPECT_EQ(rides, 3) << "the fourth start waits for the ad";
     EXPECT_EQ(adsShown(), 1u);
-    app::vo::GameData::onSwitcherOn(start);
+    app::controller::PlayTriggers::onSwitcherOn(start);
     EXPECT_EQ(rides, 4) << "the fifth is immediate again";
     adReport("Interstitial|Closed");
     EXPECT_EQ(rides, 5);
-    for (int i = 0; i < 3; ++i) app::vo::GameData::onSwitcherOn(start);
+    for (int i = 0; i < 3; ++i) app::controller::PlayTriggers::onSwitcherOn(start);
     EXPECT_EQ(rides, 7);
     EXPECT_EQ(adsShown(), 2u) << "the eighth start asks again";
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/controller/PlayTriggers.h"
 #include "app/ui/RewardsCollection.h"
 #include "app/vo/Constant.h"
 
@@ -25,10 +26,10 @@ TEST(GameData, FifthPackAwardsTheFoodMedalOnce) {
     GameData::resetForTests();
     app::ui::RewardsCollection::resetForTests();
     auto rewards = app::ui::RewardsCollection::getInstance();
-    for (int i = 0; i < 4; ++i) GameData::doPack();
+    for (int i = 0; i < 4; ++i) app::controller::PlayTriggers::doPack();
     EXPECT_FALSE(rewards->hasGot(app::ui::RewardsCollection::MEDAL_FOOD));
-    GameData::doPack();
-    GameData::doPack();
+    app::controller::PlayTriggers::doPack();
+    app::controller::PlayTriggers::doPack();
     EXPECT_EQ(rewards->rewardGot(), (std::vector<int>{app::ui::RewardsCollection::MEDAL_FOOD}));
     app::ui::RewardsCollection::resetForTests();
     GameData::resetForTests();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/Log.h"
+#include "app/core/Resets.h"
+#include "app/vo/DayNightListener.h"
 #include "platform/core/Random.h"
 
 namespace app::controller::sound {
@@ -177,5 +179,12 @@ void SoundCtrller::changeBgMulti(double m) {
 void SoundCtrller::toggleMusic() { setBgVolume(1 - bgVolume_); }
 
 void SoundCtrller::toggleFx() { setFxVolume(1 - fxVolume()); }
+
+namespace {
+// The day-night switch sounds through the sound controller.
+const bool kSwitchCue = (vo::DayNightListener::setSwitchCue([] { SoundCtrller::getInstance().showFx("FX_SWITCH_DAY_NIGHT"); }), true);
+}  // namespace
+
+APP_REGISTER_RESET(Services, "controller.sound.SoundCtrller", &SoundCtrller::resetForTests)
 
 }  // namespace app::controller::sound

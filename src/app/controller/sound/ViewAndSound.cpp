@@ -2,6 +2,7 @@
 
 #include "app/controller/ScreenSolution.h"
 #include "app/controller/sound/SoundCtrller.h"
+#include "app/core/Resets.h"
 #include "app/core/Ticker.h"
 #include "platform/display/DisplayObject.h"
 
@@ -51,5 +52,7 @@ void ViewAndSound::onTick(core::TickVo&) {
         }
     }
 }
+
+APP_REGISTER_RESET(Services, "controller.sound.ViewAndSound", &ViewAndSound::resetForTests)
 
 }  // namespace app::controller::sound

@@ -112,7 +112,7 @@ double BaseFloor::rightBound() const {
 bool BaseFloor::canHandleDrop(vo::TouchedPointItem& item, const IDropHandler* lastHandler) {
     const auto keep = self();
     const std::vector<platform::DisplayObjectPtr> children = container->children();
-    const bool balloon = item.viewType() == Constant::TYPE_BUBBLE;
+    const bool balloon = viewTypeOf(item) == Constant::TYPE_BUBBLE;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* handler = dynamic_cast<IDropHandler*>(it->get());
         if (!handler) continue;
@@ -128,7 +128,7 @@ bool BaseFloor::canHandleDrop(vo::TouchedPointItem& item, const IDropHandler* la
 void BaseFloor::handleDrop(vo::TouchedPointItem& item, const IDropHandler* lastHandler) {
     const auto keep = self();
     if (canHandleDrop(item, lastHandler)) return;
-    const auto obj = item.interactive();
+    const auto obj = interactiveOf(item);
     if (!obj) {
         platform::log::warn(className() + ": a drop of something that is not a draggable object is ignored");
         return;
@@ -191,7 +191,7 @@ void BaseFloor::layOnGround(InteractiveObj& obj) {
 }
 
 void BaseFloor::handleEnter(vo::TouchedPointItem& item) {
-    const auto obj = item.interactive();
+    const auto obj = interactiveOf(item);
     if (!obj || obj->type == Constant::TYPE_PERSON || obj->type == Constant::TYPE_CART) return;
     core::BroadcastVo payload;
     payload.view = obj;

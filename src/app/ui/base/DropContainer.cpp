@@ -1,5 +1,6 @@
 #include "app/ui/base/DropContainer.h"
 
+#include "app/ui/base/InteractiveObj.h"
 #include "platform/library/ClassRegistry.h"
 
 namespace app::ui::base {
@@ -15,7 +16,7 @@ std::shared_ptr<IDropHandler> DropContainer::findHandler(vo::TouchedPointItem& i
         if (auto nested = findInContainer(*c, item, lastHandler)) return nested;
     }
     if (lastHandler == this) return nullptr;
-    if (!canAccept(item.viewType())) return nullptr;
+    if (!canAccept(viewTypeOf(item))) return nullptr;
     return canAcceptItem(item) ? handlerSelf() : nullptr;
 }
 

@@ -37,9 +37,6 @@ protected:
         return searchContainer(container, item, lastHandler);
     }
 
-    // The handler itself; nothing reads it.
-    platform::DisplayObjectContainer* handlerContainer() { return this; }
-
 private:
     bool searchedOnce_ = false;
 };

@@ -12,7 +12,7 @@ std::shared_ptr<IDropHandler> InteractiveContainer::findHandler(vo::TouchedPoint
         if (auto nested = findInContainer(*c, item, lastHandler)) return nested;
     }
     if (lastHandler == this) return nullptr;
-    if (!canAccept(item.viewType())) return nullptr;
+    if (!canAccept(viewTypeOf(item))) return nullptr;
     return canAcceptItem(item) ? handlerSelf() : nullptr;
 }
 

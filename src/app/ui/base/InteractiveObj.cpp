@@ -11,9 +11,7 @@
 #include "app/ui/base/IDropHandler.h"
 #include "app/ui/base/PlayOnce.h"
 #include "app/ui/base/SortChildren.h"
-#include "app/ui/common/GiftBox.h"
 #include "app/vo/Constant.h"
-#include "app/vo/GameData.h"
 #include "app/vo/TouchedPointItem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -39,6 +37,22 @@ constexpr double kReturnDrop = 100;
 constexpr double kScaleTweenMs = 200;
 constexpr double kHeldScale = 1.2;
 
+}  // namespace
+
+InteractiveObjPtr interactiveOf(const vo::TouchedPointItem& item) {
+    return std::dynamic_pointer_cast<InteractiveObj>(item.view);
+}
+
+int viewTypeOf(const vo::TouchedPointItem& item) {
+    const auto obj = interactiveOf(item);
+    return obj ? obj->type : 0;
+}
+
+namespace {
+InteractiveObj::Packer& packerSlot() {
+    static InteractiveObj::Packer packer = nullptr;
+    return packer;
+}
 }  // namespace
 
 int32_t clockStamp() { return static_cast<int32_t>(static_cast<int64_t>(std::floor(platform::nowMs()))); }
@@ -285,38 +299,15 @@ Rect InteractiveObj::placedRect(const Rect& own, const platform::DisplayObject& 
 
 // --- wrapping and copies ---------------------------------------------------------------
 
+void InteractiveObj::setPacker(Packer packer) { packerSlot() = packer; }
+
 void InteractiveObj::doPack(int frame) {
     if (!canPack) return;
-    auto* parentRaw = parent();
-    if (!parentRaw) {
-        platform::log::warn(className() + ": doPack of an object that has no parent does nothing");
+    if (!packerSlot()) {
+        platform::log::warn(className() + ": doPack without a gift box to wrap into does nothing");
         return;
     }
-    auto box = platform::library::create<common::GiftBox>();
-    if (!box) return;
-    const auto parentPtr = std::static_pointer_cast<platform::DisplayObjectContainer>(parentRaw->self());
-    const auto keep = self();
-    vo::GameData::doPack();
-    createBornInfo();
-    box->gotoAndStop(frame);
-    if (auto* asBox = dynamic_cast<common::GiftBox*>(this)) {
-        // A box never ends up inside a box: the new one takes the old one's gift.
-        box->gift = asBox->gift;
-        asBox->destroy();
-    } else {
-        box->gift = std::static_pointer_cast<InteractiveObj>(keep);
-    }
-    const Rect r = getValidRect(*parentPtr);
-    box->setPosition(r.x + r.width / 2, r.y + r.height / 2);
-    parentPtr->removeChild(this);
-    parentPtr->addChild(box);
-    auto item = std::make_shared<vo::TouchedPointItem>();
-    item->view = box;
-    item->curPoint = parentPtr->localToGlobal({box->x(), box->y()});
-    item->touchedPoint = Point{box->x(), box->y()};
-    events::DragEvent drop(events::DragEvent::DRAG_DROP, nullptr, item);
-    box->dispatchEvent(drop);
-    box->showTransformAni();
+    packerSlot()(*this, frame);
 }
 
 void InteractiveObj::giftIn() {

@@ -27,6 +27,10 @@
 #include "platform/display/Geometry.h"
 #include "platform/library/MovieClip.h"
 
+namespace app::vo {
+struct TouchedPointItem;
+}
+
 namespace app::ui::base {
 
 class IDropHandler;
@@ -66,8 +70,12 @@ public:
     // reached also when it lies outside that range.
     virtual void rotateTo(double target);
     virtual void moveByAndRelease(const platform::Point& offset, std::shared_ptr<IDropHandler> handler);
-    // Wraps the object into a gift box showing paper frame `frame`, in its place.
+    // Wraps the object into a gift box showing paper frame `frame`, in its place, through the
+    // wrapper the gift box installs (ui::common::packInGiftBox); nothing when it may not be
+    // wrapped.
     virtual void doPack(int frame);
+    using Packer = void (*)(InteractiveObj& obj, int frame);
+    static void setPacker(Packer packer);
     // Plays the wrap animation "PACK_ANI" once over the object.
     virtual void giftIn();
     // A new object of the same class at this one's x, y and scale (and its born rotation);
@@ -126,6 +134,11 @@ private:
 };
 
 using InteractiveObjPtr = std::shared_ptr<InteractiveObj>;
+
+// The record's `view` as a draggable object, or nullptr when it is something else (or empty).
+InteractiveObjPtr interactiveOf(const vo::TouchedPointItem& item);
+// The `type` of the record's view, 0 when it is not a draggable object.
+int viewTypeOf(const vo::TouchedPointItem& item);
 
 // The clock in whole milliseconds, as the motion step counts it.
 int32_t clockStamp();

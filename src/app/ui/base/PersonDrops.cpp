@@ -55,7 +55,7 @@ std::optional<Point> Person::gripPoint(const InteractiveObj& obj) const {
 }
 
 bool Person::canAcceptItem(vo::TouchedPointItem& item) {
-    const auto obj = item.interactive();
+    const auto obj = interactiveOf(item);
     if (!obj) return false;
     const Rect v = obj->getValidRect(*this);
     const Rect r = getBounds(this);
@@ -69,7 +69,7 @@ bool Person::canAcceptItem(vo::TouchedPointItem& item) {
 }
 
 void Person::handleDrop(vo::TouchedPointItem& item) {
-    const auto obj = item.interactive();
+    const auto obj = interactiveOf(item);
     if (!obj) return;
     const auto keep = self();
     const Rect v = obj->getValidRect(*this);

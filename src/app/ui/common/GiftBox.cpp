@@ -2,10 +2,11 @@
 
 #include "app/controller/ScreenSolution.h"
 #include "app/controller/sound/SoundCtrller.h"
+#include "app/core/Resets.h"
 #include "app/events/DragEvent.h"
 #include "app/ui/base/PlayOnce.h"
 #include "app/vo/Constant.h"
-#include "app/vo/GameData.h"
+#include "app/controller/PlayTriggers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/library/ClassRegistry.h"
@@ -14,6 +15,7 @@
 namespace app::ui::common {
 
 using platform::Point;
+using platform::Rect;
 using vo::ActionVo;
 
 namespace {
@@ -88,7 +90,7 @@ void GiftBox::unwrap() {
     present->setPosition(x(), y());
     parentPtr->addChild(present);
     parentPtr->removeChild(this);
-    vo::GameData::doPack();
+    controller::PlayTriggers::doPack();
     auto item = std::make_shared<vo::TouchedPointItem>();
     item->view = present;
     item->curPoint = stagePt;
@@ -116,6 +118,45 @@ void GiftBox::destroy() {
     gift.reset();
 }
 
+void packInGiftBox(base::InteractiveObj& obj, int frame) {
+    auto* parentRaw = obj.parent();
+    if (!parentRaw) {
+        platform::log::warn(obj.className() + ": doPack of an object that has no parent does nothing");
+        return;
+    }
+    auto box = platform::library::create<GiftBox>();
+    if (!box) return;
+    const auto parentPtr = std::static_pointer_cast<platform::DisplayObjectContainer>(parentRaw->self());
+    const auto keep = obj.self();
+    controller::PlayTriggers::doPack();
+    obj.createBornInfo();
+    box->gotoAndStop(frame);
+    if (auto* asBox = dynamic_cast<GiftBox*>(&obj)) {
+        // A box never ends up inside a box: the new one takes the old one's gift.
+        box->gift = asBox->gift;
+        asBox->destroy();
+    } else {
+        box->gift = std::static_pointer_cast<base::InteractiveObj>(keep);
+    }
+    const Rect r = obj.getValidRect(*parentPtr);
+    box->setPosition(r.x + r.width / 2, r.y + r.height / 2);
+    parentPtr->removeChild(&obj);
+    parentPtr->addChild(box);
+    auto item = std::make_shared<vo::TouchedPointItem>();
+    item->view = box;
+    item->curPoint = parentPtr->localToGlobal({box->x(), box->y()});
+    item->touchedPoint = Point{box->x(), box->y()};
+    events::DragEvent drop(events::DragEvent::DRAG_DROP, nullptr, item);
+    box->dispatchEvent(drop);
+    box->showTransformAni();
+}
+
+namespace {
+const bool kPacker = (base::InteractiveObj::setPacker(&packInGiftBox), true);
+}  // namespace
+
 PLATFORM_REGISTER_CLASS("ui.common.GiftBox", GiftBox);
+
+APP_REGISTER_RESET(Ui, "ui.common.GiftBox", &GiftBox::resetForTests)
 
 }  // namespace app::ui::common

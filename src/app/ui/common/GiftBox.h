@@ -48,4 +48,11 @@ private:
     std::shared_ptr<platform::MovieClip> curAni;
 };
 
+// Wraps `obj` into a new gift box showing paper frame `frame`, in its place: the wrap is
+// counted (PlayTriggers::doPack), the object becomes the box's gift (a box wrapped again
+// passes its own gift on and is destroyed), the box stands at the middle of the object's
+// footprint, is dropped there ("drag_drop") and plays its transform animation. An object
+// without a parent stays as it is. InteractiveObj::doPack wraps through it.
+void packInGiftBox(base::InteractiveObj& obj, int frame);
+
 }  // namespace app::ui::common

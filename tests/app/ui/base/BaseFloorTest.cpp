@@ -8,7 +8,7 @@
 #include "app/engine/EngineKit.h"
 #include "app/ui/common/GiftBox.h"
 #include "app/vo/Constant.h"
-#include "app/vo/FloorVo.h"
+#include "app/ui/base/FloorVo.h"
 #include "platform/library/Domain.h"
 
 namespace {
@@ -37,7 +37,7 @@ protected:
         place(t, x, y);
         app::vo::TouchedPointItem item;
         item.view = t;
-        router->floor()->handleDrop(item);
+        world->floor()->handleDrop(item);
         return t;
     }
     static Point at(const platform::DisplayObject& o) { return {o.x(), o.y()}; }
@@ -49,7 +49,7 @@ TEST_F(BaseFloorTest, TheMarkerLayerGivesAreasByClassAndLinesByPoints) {
     EXPECT_TRUE(floor->areas().empty()) << "markers are read when the floor reaches the stage";
     ASSERT_TRUE(floor->getChildByName("areaViews"));
     floor->setPosition(-500, 30);  // the floor's own place does not matter
-    router->setFloor(floor);
+    world->setFloor(floor);
     EXPECT_FALSE(floor->getChildByName("areaViews")) << "the layer is removed once read";
     // areaViews sits at (10, 20) of the floor.
     struct Row {
@@ -142,7 +142,7 @@ TEST_F(BaseFloorTest, ADropIsConvertedFromWhereTheObjectIsIntoTheFloor) {
     auto floor = showCodeFloor({.lines = {flatLine(900)}});
     floor->setX(-300);  // scrolled
     auto t = enginekit::toy(40, 50);
-    router->dragLayer()->addChild(t);
+    world->dragLayer()->addChild(t);
     t->setPosition(600, 500);  // on the stage: x 600, so x 900 of the floor
     app::vo::TouchedPointItem item;
     item.view = t;
@@ -186,7 +186,7 @@ TEST_F(BaseFloorTest, TheFrontMostHandlerThatTakesTheObjectGetsIt) {
     EXPECT_EQ(back->taken.size(), 1u) << "the front one refuses; the next one down takes it";
     back->accepts() = {Constant::TYPE_HAT};
     auto third = drop(500, 400);
-    EXPECT_EQ(third->parent(), router->floor()->groundLayer().get()) << "none takes it: the ground";
+    EXPECT_EQ(third->parent(), world->floor()->groundLayer().get()) << "none takes it: the ground";
     hs.advance(3000);
     EXPECT_EQ(third->y(), 900);
 }
@@ -198,7 +198,7 @@ TEST_F(BaseFloorTest, ABalloonFloatsToTheTopUnlessAHandlerThatTakesBalloonsIsUnd
     place(table, 0, 0);
     auto balloon = drop(500, 400, 40, 100, Constant::TYPE_BUBBLE);
     EXPECT_TRUE(table->taken.empty()) << "a balloon is not given to the table";
-    EXPECT_EQ(balloon->parent(), router->floor()->groundLayer().get());
+    EXPECT_EQ(balloon->parent(), world->floor()->groundLayer().get());
     hs.advance(3000);
     EXPECT_EQ(balloon->y(), 110) << "its top 10 below the floor's top; no area, line or clamp";
     EXPECT_EQ(balloon->x(), 500);
@@ -247,7 +247,7 @@ TEST_F(BaseFloorTest, WrappingUnderAPointTakesTheBackMostObjectDepthFirst) {
     EXPECT_EQ(box->gift, inside);
     EXPECT_EQ(box->currentFrame(), 3);
     EXPECT_EQ(at(*box), (Point{200, 250}));
-    EXPECT_EQ(router->dropsByCode(), 1);
+    EXPECT_EQ(world->dropsByCode(), 1);
     EXPECT_EQ(over->parent(), floor->objects().get());
     floor->handlePacker({1800, 50}, 1);  // nothing there
     EXPECT_EQ(floor->objects()->numChildren(), 3);
@@ -256,11 +256,11 @@ TEST_F(BaseFloorTest, WrappingUnderAPointTakesTheBackMostObjectDepthFirst) {
 TEST_F(BaseFloorTest, AFloorRecordKeepsItsPlaceAndGivesItToTheClipOnTheStage) {
     auto floor = library::create<app::ui::base::BaseFloor>("test.Floor");
     floor->setPosition(0, 0);
-    app::vo::FloorVo vo(floor);
+    app::ui::base::FloorVo vo(floor);
     vo.setX(-700);
     vo.setY(15);
     EXPECT_EQ(floor->x(), 0) << "off the scene: nothing moves";
-    router->floorLayer()->addChild(floor);
+    world->floorLayer()->addChild(floor);
     EXPECT_EQ(at(*floor), (Point{-700, 15})) << "it takes the record's place when added";
     vo.setX(-800);
     EXPECT_EQ(floor->x(), -800);

@@ -21,7 +21,7 @@ protected:
         place(home, 400, 900);
         home->createBornInfo();
         // Carried away: somewhere else, in another container, turned and zoomed.
-        router->dragLayer()->addChild(home);
+        world->dragLayer()->addChild(home);
         home->setPosition(1200, 300);
         home->setRotation(45);
         home->setScale(1.2);
@@ -103,7 +103,7 @@ TEST_F(Reborn, WithoutABornPlaceItIsLaidOnTheGroundOfTheCurrentFloor) {
     platform::log::setSink(nullptr);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("Error 没有初始信息") != std::string::npos; }));
-    EXPECT_EQ(router->dropsByCode(), 1);
+    EXPECT_EQ(world->dropsByCode(), 1);
     EXPECT_TRUE(stray->visible());
     hs.advance(2000);
     EXPECT_EQ(stray->parent(), floorWithLine->groundLayer().get());

@@ -76,7 +76,7 @@ TEST_F(GiftBoxTest, TheGiftTakesTheBoxsPlaceIsDroppedThereAndTheBoxIsDone) {
     ASSERT_TRUE(unwrapped());
     EXPECT_EQ(gift->parent(), floor->groundLayer().get()) << "dropped there: the floor placed it";
     EXPECT_EQ((Point{gift->x(), gift->y()}), (Point{500, 500}));
-    EXPECT_EQ(router->dropsByCode(), 1);
+    EXPECT_EQ(world->dropsByCode(), 1);
     ASSERT_TRUE(gift->packAnimation()) << "the wrap animation plays over the gift";
     EXPECT_TRUE(box->isDestroyed());
     EXPECT_FALSE(box->gift);
@@ -88,7 +88,7 @@ TEST_F(GiftBoxTest, TheGiftTakesTheBoxsPlaceIsDroppedThereAndTheBoxIsDone) {
 
 TEST_F(GiftBoxTest, ABoxDroppedAgainByCodeNeverUnwraps) {
     box->moveToAndRelease({520, 500}, nullptr);
-    EXPECT_EQ(router->dropsByCode(), 1);
+    EXPECT_EQ(world->dropsByCode(), 1);
     EXPECT_EQ(box->parent(), floor->groundLayer().get());
     EXPECT_FALSE(gift->parent());
     EXPECT_EQ(box->gift, gift);

@@ -1,14 +1,14 @@
-#include "app/vo/FloorVo.h"
+#include "app/ui/base/FloorVo.h"
 
 #include "app/ui/base/BaseFloor.h"
 
-namespace app::vo {
+namespace app::ui::base {
 
 FloorVo::~FloorVo() {
     if (view_) view_->removeEventListener(platform::events::ADDED_TO_STAGE, this, &FloorVo::onAddedToStage);
 }
 
-void FloorVo::setView(std::shared_ptr<ui::base::BaseFloor> floor) {
+void FloorVo::setView(std::shared_ptr<BaseFloor> floor) {
     if (view_) view_->removeEventListener(platform::events::ADDED_TO_STAGE, this, &FloorVo::onAddedToStage);
     view_ = std::move(floor);
     if (!view_) return;
@@ -35,4 +35,4 @@ void FloorVo::setY(double v) {
     if (view_ && view_->visible() && view_->parent()) view_->setY(v);
 }
 
-}  // namespace app::vo
+}  // namespace app::ui::base

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/PersonPanel.h"
+#include "app/ui/base/Person.h"
 #include "platform/library/Domain.h"
 #include "platform/library/LibraryTestUtil.h"
 #include "platform/library/MovieClip.h"
@@ -32,13 +34,18 @@ std::set<int> range(int from, int to) {
     return s;
 }
 
-const std::set<int> kSkins = range(1, 13);
+using app::ui::PersonPanel;
+using app::ui::base::Person;
+constexpr int kSkinCount = PersonPanel::PERSON_COUNT;
+constexpr int kOutfitFrames = Person::PLAIN_OUTFIT;
+const std::set<int> kSkins = range(1, kSkinCount);
 const std::set<int> kHatIds = {1, 2, 3, 4, 5, 7, 8, 9, 17, 18};
 const std::set<int> kGlassesIds = {1, 2};
 std::set<int> outfitIds() {
     std::set<int> s = range(1, 5);
-    for (int i = 11; i <= 23; ++i) s.insert(i);
-    s.insert(25);
+    // Each character's own outfit, then the plain one.
+    for (int i = 1; i <= kSkinCount; ++i) s.insert(Person::OWN_OUTFIT_OFFSET + i);
+    s.insert(Person::PLAIN_OUTFIT);
     return s;
 }
 const std::set<int> kOutfitIds = outfitIds();
@@ -87,40 +94,40 @@ struct Part {
 TEST_F(CharactersArt, EveryPartTheCodeLooksUpExistsWithItsFrameCount) {
     const Part parts[] = {
         {"SmallPerson", "body", 1},
-        {"SmallPerson", "body.body", 13},
-        {"SmallPerson", "body.leftArm", 13},
-        {"SmallPerson", "body.rightArm", 13},
-        {"SmallPerson", "body.leftLeg", 13},
-        {"SmallPerson", "body.rightLeg", 13},
-        {"SmallPerson", "body.tail", 13},
+        {"SmallPerson", "body.body", kSkinCount},
+        {"SmallPerson", "body.leftArm", kSkinCount},
+        {"SmallPerson", "body.rightArm", kSkinCount},
+        {"SmallPerson", "body.leftLeg", kSkinCount},
+        {"SmallPerson", "body.rightLeg", kSkinCount},
+        {"SmallPerson", "body.tail", kSkinCount},
         {"SmallPerson", "clothes", 1},
-        {"SmallPerson", "clothes.clothes", 25},
-        {"SmallPerson", "clothes.leftArm", 25},
-        {"SmallPerson", "clothes.rightArm", 25},
-        {"SmallPerson", "clothes.leftLeg", 25},
-        {"SmallPerson", "clothes.rightLeg", 25},
-        {"SmallPerson", "happy", 13},
-        {"SmallPerson", "normal", 13},
-        {"SmallPerson", "sleep", 13},
-        {"SmallPerson", "talk", 13},
+        {"SmallPerson", "clothes.clothes", kOutfitFrames},
+        {"SmallPerson", "clothes.leftArm", kOutfitFrames},
+        {"SmallPerson", "clothes.rightArm", kOutfitFrames},
+        {"SmallPerson", "clothes.leftLeg", kOutfitFrames},
+        {"SmallPerson", "clothes.rightLeg", kOutfitFrames},
+        {"SmallPerson", "happy", kSkinCount},
+        {"SmallPerson", "normal", kSkinCount},
+        {"SmallPerson", "sleep", kSkinCount},
+        {"SmallPerson", "talk", kSkinCount},
         {"SmallPerson", "eat", 0},
         {"SmallPerson", "hat", 19},
         {"SmallPerson", "glasses", 3},
-        {"Cloth", "", 25},
-        {"Cloth_Expanded", "", 25},
-        {"Cloth_Folded", "", 25},
-        {"Dancer", "body", 13},
-        {"Dancer", "tail", 13},
-        {"Dancer", "leftArm", 13},
-        {"Dancer", "rightArm", 13},
-        {"Dancer", "leftLeg", 13},
-        {"Dancer", "rightLeg", 13},
-        {"Dancer", "happy", 13},
-        {"Dancer", "clothes", 25},
-        {"Dancer", "leftArmCloth", 25},
-        {"Dancer", "rightArmCloth", 25},
-        {"Dancer", "leftLegCloth", 25},
-        {"Dancer", "rightLegCloth", 25},
+        {"Cloth", "", kOutfitFrames},
+        {"Cloth_Expanded", "", kOutfitFrames},
+        {"Cloth_Folded", "", kOutfitFrames},
+        {"Dancer", "body", kSkinCount},
+        {"Dancer", "tail", kSkinCount},
+        {"Dancer", "leftArm", kSkinCount},
+        {"Dancer", "rightArm", kSkinCount},
+        {"Dancer", "leftLeg", kSkinCount},
+        {"Dancer", "rightLeg", kSkinCount},
+        {"Dancer", "happy", kSkinCount},
+        {"Dancer", "clothes", kOutfitFrames},
+        {"Dancer", "leftArmCloth", kOutfitFrames},
+        {"Dancer", "rightArmCloth", kOutfitFrames},
+        {"Dancer", "leftLegCloth", kOutfitFrames},
+        {"Dancer", "rightLegCloth", kOutfitFrames},
         {"Dancer", "leftHand", 0},
         {"Dancer", "rightHand", 0},
         {"Dancer", "topC", 1},
@@ -237,8 +244,8 @@ TEST_F(CharactersArt, LimbsAndTheirClothesTurnAboutTheSamePivots) {
             EXPECT_DOUBLE_EQ(at(dancer, limb)->rotation(), at(dancer, cloth)->rotation()) << limb;
         }
         // The dancer's hands ride on its hand points: (-24, 37) of the left arm, (24, 37) of the right.
-        const auto lhand = at(dancer, "leftArm")->concatenatedMatrix().apply(platform::Point{-24, 37});
-        const auto rhand = at(dancer, "rightArm")->concatenatedMatrix().apply(platform::Point{24, 37});
+        const auto lhand = at(dancer, "leftArm")->concatenatedMatrix().apply(Person::LEFT_HAND_POINT);
+        const auto rhand = at(dancer, "rightArm")->concatenatedMatrix().apply(Person::RIGHT_HAND_POINT);
         EXPECT_NEAR(pivotIn(dancer, "leftHand").x, lhand.x, 0.2) << frame;
         EXPECT_NEAR(pivotIn(dancer, "leftHand").y, lhand.y, 0.2) << frame;
         EXPECT_NEAR(pivotIn(dancer, "rightHand").x, rhand.x, 0.2) << frame;

@@ -10,22 +10,20 @@ namespace platform {
 class Event;
 }
 namespace app::ui::base {
-class BaseFloor;
-}
 
-namespace app::vo {
+class BaseFloor;
 
 class FloorVo : public platform::Trackable {
 public:
     FloorVo() = default;
-    explicit FloorVo(std::shared_ptr<ui::base::BaseFloor> floor) { setView(std::move(floor)); }
+    explicit FloorVo(std::shared_ptr<BaseFloor> floor) { setView(std::move(floor)); }
     ~FloorVo() override;
     FloorVo(const FloorVo&) = delete;
     FloorVo& operator=(const FloorVo&) = delete;
 
-    const std::shared_ptr<ui::base::BaseFloor>& view() const { return view_; }
+    const std::shared_ptr<BaseFloor>& view() const { return view_; }
     // Records the clip's x and y as the floor's.
-    void setView(std::shared_ptr<ui::base::BaseFloor> floor);
+    void setView(std::shared_ptr<BaseFloor> floor);
     double x() const { return x_; }
     double y() const { return y_; }
     // While the clip is visible and has a parent it moves there at once (and, for x, the
@@ -36,9 +34,9 @@ public:
 private:
     void onAddedToStage(platform::Event& e);
 
-    std::shared_ptr<ui::base::BaseFloor> view_;
+    std::shared_ptr<BaseFloor> view_;
     double x_ = 0;
     double y_ = 0;
 };
 
-}  // namespace app::vo
+}  // namespace app::ui::base

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
+#include "app/ui/YouLeChang.h"
 #include "platform/display/BitmapData.h"
 #include "platform/library/Domain.h"
 #include "platform/library/LibraryTestUtil.h"
@@ -27,11 +29,18 @@ using platform::Point;
 using platform::Rect;
 using platform::library::Domain;
 
-constexpr double kParkWidth = 20749;    // the width the game scene scrolls over
-constexpr double kPictureRight = 20769; // the tiles take the pictures from x 0 to here
-constexpr double kStageHeight = 1080;
-constexpr double kDrawerTop = 1080 - 113;  // the open drawer covers the stage below this
-constexpr double kScrollRight = 20799;     // the floor's scroll rectangle ends here
+using app::GameApp;
+using app::ui::YouLeChang;
+// The width the game scene scrolls over.
+constexpr double kParkWidth = GameApp::PARK_WIDTH;
+static_assert(YouLeChang::PARK_WIDTH == GameApp::PARK_WIDTH);
+// The tiles take the pictures from x 0 to here.
+constexpr double kPictureRight = YouLeChang::PARK_WIDTH + YouLeChang::TILE_OVERLAP;
+constexpr double kStageHeight = GameApp::DESIGN_HEIGHT;
+// The open drawer covers the stage below this.
+constexpr double kDrawerTop = GameApp::DESIGN_HEIGHT - GameApp::PANEL_RAISE;
+// The floor's scroll rectangle ends here.
+constexpr double kScrollRight = YouLeChang::SCROLL_WIDTH;
 
 class ParkArt : public ::testing::Test {
 protected:
