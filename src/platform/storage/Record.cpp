@@ -149,16 +149,21 @@ void Record::load() {
         return;
     }
     if (!read->has_value()) return;
-    const std::string& text = **read;
-    json doc = nestingDepth(text) > kMaxDepth ? json(json::value_t::discarded)
-                                              : json::parse(text, nullptr, false);
-    std::string problem = checkFormat(doc);
-    if (!problem.empty()) {
-        log::warn("record " + name_ + " (" + path_ + ") is not usable: " + problem +
+    Result<json> fields = parse(**read);
+    if (!fields) {
+        log::warn("record " + name_ + " (" + path_ + ") is not usable: " + fields.error() +
                   "; starting with an empty record, the next save replaces it");
         return;
     }
-    data_ = std::move(doc["data"]);
+    data_ = std::move(*fields);
+}
+
+Result<json> Record::parse(std::string_view text) {
+    json doc = nestingDepth(text) > kMaxDepth ? json(json::value_t::discarded)
+                                              : json::parse(text, nullptr, false);
+    std::string problem = checkFormat(doc);
+    if (!problem.empty()) return fail(problem);
+    return std::move(doc["data"]);
 }
 
 Status Record::flush() {

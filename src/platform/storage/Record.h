@@ -24,6 +24,9 @@ public:
     // logged): a record name is never taken from outside text.
     static Result<std::shared_ptr<Record>> open(const std::string& name);
     static bool isValidName(std::string_view name);
+    // The fields a record file's text holds, or why it is not a record of ours (not JSON,
+    // too deeply nested, another format or version, no "data" object).
+    static Result<nlohmann::json> parse(std::string_view text);
 
     const std::string& name() const { return name_; }
     // The file behind the record (empty when there is no data folder). A record keeps the
