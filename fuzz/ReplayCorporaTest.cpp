@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Corpus {
     const char* name;
     Target target;
 };
+
+void PrintTo(const Corpus& c, std::ostream* os) { *os << c.name; }
 
 const Corpus kCorpora[] = {
     {"library", playparkFuzz_library},
@@ -49,7 +52,9 @@ TEST_P(ReplayCorpus, EveryFileRunsThroughItsTarget) {
     for (const fs::path& f : files) {
         SCOPED_TRACE(f.filename().string());
         std::ifstream in(f, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string bytes = text.str();
         EXPECT_EQ(GetParam().target(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
     }
     // The empty input, which a corpus file cannot well be.
