@@ -15,6 +15,11 @@ if [[ "${1:-}" == "--tools" ]]; then
   # Only for regenerating the sound set (tools/sounds/make-sounds.sh).
   PACKAGES+=(sox libsox-fmt-all espeak-ng vorbis-tools)
 fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+  # Only for the libFuzzer build (-DPLAYPARK_FUZZ=ON, see fuzz/README.md): clang and its
+  # fuzzer and sanitizer runtimes. The normal build and CI use GCC.
+  PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

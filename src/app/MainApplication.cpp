@@ -235,14 +235,14 @@ void MainApplicationRunner::start(platform::Stage& stage) {
         if (!errors.empty()) {
             for (const auto& e : errors) platform::log::error(e.text());
             platform::log::error("[MainApplication] the clip library does not load; the app ends");
-            platform::system::requestExit();
+            platform::system::requestExit(1);
             return;
         }
     }
     root_ = platform::library::create<MainApplication>("MainApplication");
     if (!root_) {
         platform::log::error("[MainApplication] the root clip is missing; the app ends");
-        platform::system::requestExit();
+        platform::system::requestExit(1);
         return;
     }
     root_->setName(MainApplication::INSTANCE_NAME);

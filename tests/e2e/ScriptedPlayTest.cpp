@@ -92,6 +92,48 @@ TEST_F(ScriptedPlay, AMalformedLineStopsWithFileLineAndReason) {
     EXPECT_FALSE(std::filesystem::exists(out + "/never.png"));
 }
 
+TEST_F(ScriptedPlay, AnErrorLineQuotesAShortEscapedPieceOfAHugeWord) {
+    std::string word = "\x1b[2J\x07";  // clear the screen, ring the bell
+    while (word.size() < (1u << 20)) word += "ab\x01\x7f\x1b]0;title\x07";
+    const auto r = play("wait 10\nwait " + word + "\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_LT(r.err.size(), 400u);
+    EXPECT_THAT(r.err, HasSubstr(dir + "/play.txt:2: a time in milliseconds from 0 to 86400000, not "
+                                 "'\\x1b[2J\\x07ab\\x01\\x7f\\x1b]0;title"));
+    EXPECT_THAT(r.err, HasSubstr("'... (" + std::to_string(word.size()) + " bytes)\n"));
+    for (char c : r.err) {
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << "byte " << int(c) << " reached stderr";
+    }
+}
+
+// A library set that does not load ends the program with its reasons and exit code 1, in a
+// window, headless and in scripted play alike.
+TEST_F(ScriptedPlay, ABrokenLibrarySetEndsEveryRunModeWithExitCode1) {
+    const std::string assets = dir + "/broken-assets";
+    std::filesystem::create_directories(assets + "/library");
+    writeFile(assets + "/library/a.json", R"({"symbols": {"A": {"content": [{"symbol": "Nowhere"}]}}})");
+    writeFile(dir + "/play.txt", "wait 100\ndump d\n");
+    struct Mode {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Mode modes[] = {
+        {"windowed", {"--size", "320x240"}},
+        {"headless", {"--headless"}},
+        {"scripted", {"--script", dir + "/play.txt", "--out", out}},
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.name);
+        std::vector<std::string> args = {"--assets", assets};
+        args.insert(args.end(), m.args.begin(), m.args.end());
+        const auto r = runProgram(PLAYPARK_BINARY, args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_THAT(r.err, HasSubstr("a.json:1: symbol \"A\", frame 1, field content[0].symbol: unknown symbol \"Nowhere\""));
+        EXPECT_THAT(r.err, HasSubstr("the clip library does not load"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(out + "/d.json")) << "the script stopped with the app";
+}
+
 TEST_F(ScriptedPlay, RunsWithoutAnyDisplay) {
     std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + dir};
     writeFile(dir + "/play.txt", "wait 50\ndump d\n");

@@ -176,10 +176,10 @@ private:
             } else if (!f.source.readFile) {
                 d.error(path, "picture \"" + s.pictureFile + "\": this library has no files beside it (it was loaded from bytes), so it cannot show pictures");
             } else {
-                std::string bytes, err;
-                if (!f.source.readFile(s.pictureFile, bytes, err)) {
-                    d.error(path, err);
-                } else if (auto bmp = BitmapData::fromPngBytes(bytes, &err)) {
+                std::string err;
+                if (Result<std::string> read = f.source.readFile(s.pictureFile); !read) {
+                    d.error(path, read.error());
+                } else if (auto bmp = BitmapData::fromPngBytes(*read, &err)) {
                     s.picture = cache[key] = bmp;
                 } else {
                     d.error(path, "picture file \"" + s.pictureFile + "\" is not a readable PNG" + (err.empty() ? "" : ": " + err));
@@ -217,6 +217,8 @@ private:
                         } else if (known_ && known_->find(e.symbolName)) {
                             e.symbol = known_->find(e.symbolName);
                             if (e.symbol->owner) uses_.insert(e.symbol->owner->shared_from_this());
+                        } else if (isTooLongName(e.symbolName)) {
+                            d.error(JsonDoc::child(e.path, "symbol"), "unknown symbol: " + tooLongName(e.symbolName));
                         } else {
                             d.error(JsonDoc::child(e.path, "symbol"),
                                     "unknown symbol \"" + e.symbolName + "\"" + didYouMean(e.symbolName, allNames()));

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
@@ -11,6 +9,7 @@
 #include "platform/library/Builder.h"
 #include "platform/library/MovieClip.h"
 #include "platform/library/Names.h"
+#include "platform/storage/FileOps.h"
 
 namespace platform::library {
 
@@ -19,25 +18,13 @@ namespace fs = std::filesystem;
 namespace {
 constexpr size_t kMaxLibraryBytes = 64u << 20;
 
-bool readText(const std::string& path, std::string& out, std::string& error) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        error = "no such library file";
-        return false;
-    }
-    if (fs::file_size(path, ec) > kMaxLibraryBytes) {
-        error = "the file is larger than 64 MB";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be read";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+// A library file's text. Only a regular file is read: a dangling link, a folder, a FIFO or
+// a device in the library folder is an error that names it, never skipped or waited on.
+Result<std::string> readText(const std::string& path) {
+    Result<std::optional<std::string>> read = storage::fileOps().readFile(path, kMaxLibraryBytes);
+    if (!read) return fail("cannot read the library file: " + read.error());
+    if (!read->has_value()) return fail("no such library file");
+    return std::move(**read);
 }
 
 Error fileError(const std::string& file, std::string message) {
@@ -65,11 +52,12 @@ std::vector<Error> Domain::loadFiles(const std::vector<std::string>& paths) {
     for (const std::string& p : paths) {
         Source s;
         s.name = fs::path(p).filename().string();
-        std::string err;
-        if (!readText(p, s.text, err)) {
-            errors.push_back(fileError(p, err));
+        Result<std::string> text = readText(p);
+        if (!text) {
+            errors.push_back(fileError(p, text.error()));
             continue;
         }
+        s.text = std::move(*text);
         s.readFile = folderReader(fs::path(p).parent_path().string());
         sources.push_back(std::move(s));
     }
@@ -128,6 +116,11 @@ BitmapDataPtr Domain::bitmapData(std::string_view name) const {
 }
 
 std::shared_ptr<DisplayObject> Domain::create(std::string_view name, bool plain) const {
+    if (isTooLongName(name)) {
+        log::warnOnce("library.unknown-long:" + std::to_string(name.size()),
+                      "library: create(): no symbol or registered class has " + tooLongName(name));
+        return nullptr;
+    }
     const SymbolDef* symbol = find(name);
     if (!symbol) {
         const std::vector<const SymbolDef*> linked = withClass(name);
@@ -185,7 +178,8 @@ std::vector<std::string> libraryFilesIn(const std::string& dir) {
     std::vector<std::string> out;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") out.push_back(it->path().string());
+        // Whatever bears the name, also a link to nothing: reading it says what is wrong.
+        if (it->path().extension() == ".json") out.push_back(it->path().string());
     }
     std::sort(out.begin(), out.end());
     return out;

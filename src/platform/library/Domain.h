@@ -82,7 +82,8 @@ std::vector<Error> loadStartupLibraries();
 std::vector<Error> loadLibraryFile(const std::string& path);
 std::vector<Error> loadLibraryBytes(std::string_view bytes, const std::string& name, FileReader readFile = {});
 
-// The library files of a folder, sorted (not recursing).
+// The library files of a folder (every entry named *.json, whatever it is: loading one that
+// is not a readable file is an error naming it), sorted (not recursing).
 std::vector<std::string> libraryFilesIn(const std::string& dir);
 
 namespace detail {

@@ -1,9 +1,7 @@
 #include "platform/library/Library.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/library/Names.h"
+#include "platform/storage/FileOps.h"
 
 namespace platform::library {
 
@@ -12,29 +10,15 @@ constexpr size_t kMaxPictureBytes = 32u << 20;
 }  // namespace
 
 FileReader folderReader(const std::string& dir) {
-    return [dir](const std::string& name, std::string& bytes, std::string& error) {
-        if (!isSafePictureName(name)) {
-            error = "\"" + name + "\" is not a picture name";
-            return false;
+    return [dir](const std::string& name) -> Result<std::string> {
+        if (!isSafePictureName(name)) return fail("\"" + name + "\" is not a picture name");
+        Result<std::optional<std::string>> read =
+            storage::fileOps().readFile(dir + "/" + name, kMaxPictureBytes);
+        if (!read) return fail("picture file \"" + name + "\" cannot be read: " + read.error());
+        if (!read->has_value()) {
+            return fail("picture file \"" + name + "\" not found beside the library (in " + dir + ")");
         }
-        const std::string path = dir + "/" + name;
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(path, ec);
-        std::ifstream in(path, std::ios::binary);
-        if (ec || !in) {
-            error = "picture file \"" + name + "\" not found beside the library (in " + dir + ")";
-            return false;
-        }
-        if (size > kMaxPictureBytes) {
-            error = "picture file \"" + name + "\" is larger than 32 MB";
-            return false;
-        }
-        bytes.assign(static_cast<size_t>(size), '\0');
-        if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
-            error = "picture file \"" + name + "\" cannot be read";
-            return false;
-        }
-        return true;
+        return std::move(**read);
     };
 }
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "platform/library/Error.h"
 #include "platform/library/SymbolDef.h"
 
@@ -17,9 +18,8 @@ namespace platform::library {
 
 class Domain;
 
-// Reads a picture file named in a library ("pics/sun.png"): true with its bytes, or false
-// with a reason.
-using FileReader = std::function<bool(const std::string& name, std::string& bytes, std::string& error)>;
+// Reads a picture file named in a library ("pics/sun.png"): its bytes, or the reason.
+using FileReader = std::function<Result<std::string>(const std::string& name)>;
 
 // One library file to compile.
 struct Source {

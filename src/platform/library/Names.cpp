@@ -9,19 +9,30 @@ namespace {
 bool identStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool identChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-size_t editDistance(std::string_view a, std::string_view b) {
+bool sameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+// The edit distance between a and b (letters compared without case) when it is at most
+// `cutoff`, else cutoff + 1. A row whose every entry is over the cutoff ends the count:
+// the distance can only grow from there.
+size_t boundedEditDistance(std::string_view a, std::string_view b, size_t cutoff) {
+    const size_t lengthGap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    if (lengthGap > cutoff) return cutoff + 1;
     std::vector<size_t> prev(b.size() + 1), cur(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) prev[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
         cur[0] = i;
+        size_t rowBest = cur[0];
         for (size_t j = 1; j <= b.size(); ++j) {
-            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            const bool same = sameLetter(a[i - 1], b[j - 1]);
             cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (same ? 0 : 1)});
+            rowBest = std::min(rowBest, cur[j]);
         }
+        if (rowBest > cutoff) return cutoff + 1;
         std::swap(prev, cur);
     }
-    return prev[b.size()];
+    return std::min(prev[b.size()], cutoff + 1);
 }
 }  // namespace
 
@@ -61,12 +72,21 @@ bool isSafePictureName(std::string_view name) {
     return true;
 }
 
+bool isTooLongName(std::string_view name) { return name.size() > kMaxLookupName; }
+
+std::string tooLongName(std::string_view name) {
+    return "a name of " + std::to_string(name.size()) + " characters (the limit is " +
+           std::to_string(kMaxLookupName) + ")";
+}
+
 std::string closest(std::string_view word, const std::vector<std::string>& candidates) {
+    if (isTooLongName(word)) return "";
     const size_t limit = word.size() <= 3 ? 1 : 2;
     std::string best;
     size_t bestD = limit + 1;
     for (const std::string& c : candidates) {
-        const size_t d = editDistance(word, c);
+        if (bestD == 0) break;
+        const size_t d = boundedEditDistance(word, c, bestD - 1);
         if (d < bestD) {
             bestD = d;
             best = c;

@@ -13,6 +13,7 @@
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/Domain.h"
 #include "platform/library/MovieClip.h"
+#include "platform/library/Names.h"
 #if __has_include("platform/render/PangoText.h")
 #include "platform/render/PangoText.h"
 #define PLAYPARK_HAVE_PANGO_TEXT 1
@@ -25,15 +26,16 @@ namespace {
 constexpr int kMaxSide = 16384;
 constexpr int kPad = 8;
 
-bool ensureLoaded(std::string* error) {
+Status ensureLoaded() {
 #ifdef PLAYPARK_HAVE_PANGO_TEXT
     if (!TextField::backend()) installTextBackend();
 #endif
-    if (!domain().libraries().empty()) return true;
+    if (!domain().libraries().empty()) return ok();
     const std::vector<Error> errors = loadStartupLibraries();
-    if (errors.empty()) return true;
-    if (error) *error = describe(errors);
-    return false;
+    if (errors.empty()) return ok();
+    std::string text = describe(errors);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return fail("the clip library does not load:\n" + text);
 }
 
 void checker(cairo_t* cr, double x, double y, double w, double h) {
@@ -55,22 +57,20 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 // The symbol at `frame`, made plain.
-std::shared_ptr<DisplayObject> makeAt(const std::string& name, int frame, std::string* error) {
+Result<std::shared_ptr<DisplayObject>> makeAt(const std::string& name, int frame) {
     std::shared_ptr<DisplayObject> obj = domain().find(name) ? domain().create(name, true) : nullptr;
     if (!obj) {
-        if (error) *error = "no symbol \"" + name + "\" in the loaded libraries";
-        return nullptr;
+        if (isTooLongName(name)) return fail("no symbol has " + tooLongName(name));
+        return fail("no symbol \"" + name + "\" in the loaded libraries");
     }
     if (auto clip = std::dynamic_pointer_cast<MovieClip>(obj)) {
         if (frame < 1 || frame > clip->totalFrames()) {
-            if (error) *error = "\"" + name + "\" has frames 1 to " + std::to_string(clip->totalFrames()) +
-                                ", not " + std::to_string(frame);
-            return nullptr;
+            return fail("\"" + name + "\" has frames 1 to " + std::to_string(clip->totalFrames()) + ", not " +
+                        std::to_string(frame));
         }
         clip->gotoAndStop(frame);
     } else if (frame != 1) {
-        if (error) *error = "\"" + name + "\" is a picture: it has frame 1 only";
-        return nullptr;
+        return fail("\"" + name + "\" is a picture: it has frame 1 only");
     }
     return obj;
 }
@@ -92,14 +92,12 @@ BitmapDataPtr fromSurface(cairo_surface_t* s) {
 
 }  // namespace
 
-BitmapDataPtr renderSymbolImage(const std::string& name, int frame, double scale, std::string* error) {
-    if (!ensureLoaded(error)) return nullptr;
-    if (!(scale > 0) || !std::isfinite(scale)) {
-        if (error) *error = "the scale must be above 0";
-        return nullptr;
-    }
-    std::shared_ptr<DisplayObject> obj = makeAt(name, frame, error);
-    if (!obj) return nullptr;
+Result<BitmapDataPtr> renderSymbolImage(const std::string& name, int frame, double scale) {
+    if (Status loaded = ensureLoaded(); !loaded) return fail(loaded.error());
+    if (!(scale > 0) || !std::isfinite(scale)) return fail("the scale must be above 0");
+    Result<std::shared_ptr<DisplayObject>> made = makeAt(name, frame);
+    if (!made) return fail(made.error());
+    const std::shared_ptr<DisplayObject> obj = *made;
     Rect b = obj->boundsIn(Matrix{}).value_or(Rect{0, 0, 0, 0});
     const double side = std::max(b.width, b.height) * scale;
     if (side > kMaxSide - 2 * kPad) scale *= (kMaxSide - 2 * kPad) / side;
@@ -115,27 +113,21 @@ BitmapDataPtr renderSymbolImage(const std::string& name, int frame, double scale
     return out;
 }
 
-bool renderSymbol(const std::string& name, int frame, double scale, const std::string& outPng, std::string* error) {
-    BitmapDataPtr img = renderSymbolImage(name, frame, scale, error);
-    if (!img) return false;
+Status renderSymbol(const std::string& name, int frame, double scale, const std::string& outPng) {
+    Result<BitmapDataPtr> img = renderSymbolImage(name, frame, scale);
+    if (!img) return fail(img.error());
     std::string err;
-    if (!img->savePng(outPng, &err)) {
-        if (error) *error = "cannot write " + outPng + (err.empty() ? "" : ": " + err);
-        return false;
-    }
-    return true;
+    if (!(*img)->savePng(outPng, &err)) return fail("cannot write " + outPng + (err.empty() ? "" : ": " + err));
+    return ok();
 }
 
-bool contactSheet(const std::string& outPng, std::string_view onlyFile, std::string* error) {
-    if (!ensureLoaded(error)) return false;
+Status contactSheet(const std::string& outPng, std::string_view onlyFile) {
+    if (Status loaded = ensureLoaded(); !loaded) return loaded;
     std::vector<std::string> names;
     for (const std::string& n : domain().symbolNames()) {
         if (onlyFile.empty() || domain().find(n)->file == onlyFile) names.push_back(n);
     }
-    if (names.empty()) {
-        if (error) *error = onlyFile.empty() ? "no symbols loaded" : "no symbols in " + std::string(onlyFile);
-        return false;
-    }
+    if (names.empty()) return fail(onlyFile.empty() ? "no symbols loaded" : "no symbols in " + std::string(onlyFile));
     const int n = static_cast<int>(names.size());
     const int cell = n <= 100 ? 240 : n <= 400 ? 160 : 120;
     const int labelHeight = 22;
@@ -156,7 +148,8 @@ bool contactSheet(const std::string& outPng, std::string_view onlyFile, std::str
     for (int i = 0; i < n; ++i) {
         const double cx = (i % cols) * cell, cy = (i / cols) * (cell + labelHeight);
         checker(cr, cx + 2, cy + 2, cell - 4, cell - 4);
-        if (std::shared_ptr<DisplayObject> obj = makeAt(names[static_cast<size_t>(i)], 1, nullptr)) {
+        if (Result<std::shared_ptr<DisplayObject>> made = makeAt(names[static_cast<size_t>(i)], 1); made && *made) {
+            const std::shared_ptr<DisplayObject>& obj = *made;
             const Rect b = obj->boundsIn(Matrix{}).value_or(Rect{0, 0, 0, 0});
             const double room = cell - 16;
             double s = 4;
@@ -177,11 +170,8 @@ bool contactSheet(const std::string& outPng, std::string_view onlyFile, std::str
     cairo_surface_flush(surface);
     const cairo_status_t st = cairo_surface_write_to_png(surface, outPng.c_str());
     cairo_surface_destroy(surface);
-    if (st != CAIRO_STATUS_SUCCESS) {
-        if (error) *error = "cannot write " + outPng + ": " + cairo_status_to_string(st);
-        return false;
-    }
-    return true;
+    if (st != CAIRO_STATUS_SUCCESS) return fail("cannot write " + outPng + ": " + cairo_status_to_string(st));
+    return ok();
 }
 
 int checkLibrary() {

@@ -6,22 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Result.h"
 #include "platform/display/BitmapData.h"
 
 namespace platform::library {
 
-// One frame of a symbol, at `scale`, on a light checker, written as PNG. False (with the
-// reason in `error`) for an unknown symbol, a frame out of range or a failed write.
-bool renderSymbol(const std::string& name, int frame, double scale, const std::string& outPng,
-                  std::string* error = nullptr);
+// One frame of a symbol, at `scale`, on a light checker, written as PNG. Fails with the
+// reason for a library that does not load, an unknown symbol, a frame out of range or a
+// failed write.
+Status renderSymbol(const std::string& name, int frame, double scale, const std::string& outPng);
 // The same, as pixels.
-BitmapDataPtr renderSymbolImage(const std::string& name, int frame, double scale,
-                                std::string* error = nullptr);
+Result<BitmapDataPtr> renderSymbolImage(const std::string& name, int frame, double scale);
 
 // Every symbol (of one library file, when `onlyFile` is given) on one sheet, each scaled to
 // fit its cell, with its name under it.
-bool contactSheet(const std::string& outPng, std::string_view onlyFile = {},
-                  std::string* error = nullptr);
+Status contactSheet(const std::string& outPng, std::string_view onlyFile = {});
 
 // Loads and checks every library in the assets folder on its own (the app's domain is not
 // touched), prints each error on stderr and a summary on stdout, and warns about classes

@@ -8,23 +8,20 @@ namespace platform::runtime {
 
 int runTool(const Options& options) {
     installTextBackend();  // symbol pictures show their text
-    std::string error;
+    Status done;
     switch (options.tool) {
         case Options::Tool::CheckLibrary: return library::checkLibrary();
         case Options::Tool::RenderSymbol:
-            if (!library::renderSymbol(options.symbol, options.frame, options.scale, options.out,
-                                       &error)) {
-                std::fprintf(stderr, "playpark: %s\n", error.c_str());
-                return 1;
-            }
-            return 0;
+            done = library::renderSymbol(options.symbol, options.frame, options.scale, options.out);
+            break;
         case Options::Tool::ContactSheet:
-            if (!library::contactSheet(options.contactSheet, {}, &error)) {
-                std::fprintf(stderr, "playpark: %s\n", error.c_str());
-                return 1;
-            }
-            return 0;
+            done = library::contactSheet(options.contactSheet, {});
+            break;
         case Options::Tool::None: break;
+    }
+    if (!done) {
+        std::fprintf(stderr, "playpark: %s\n", done.error().c_str());
+        return 1;
     }
     return 0;
 }

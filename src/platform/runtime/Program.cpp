@@ -8,6 +8,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Runs.h"
 #include "platform/storage/UserDirs.h"
+#include "platform/system/AppExit.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/Language.h"
 
@@ -40,8 +41,14 @@ int runProgram(int argc, char** argv, const ApplicationFactory& factory) {
     }
     applySettings(o);
     if (o.tool != Options::Tool::None) return runTool(o);
-    if (o.headless) return runHeadless(o, factory);
-    return runWindowed(o, factory);
+    const int code = o.headless ? runHeadless(o, factory) : runWindowed(o, factory);
+    // An app that ended because it could not go on says so in its exit code, however it ran.
+    if (code == 0 && system::exitCode() != 0) {
+        std::fprintf(stderr, "playpark: the app could not go on (exit code %d); the log says why\n",
+                     system::exitCode());
+        return system::exitCode();
+    }
+    return code;
 }
 
 }  // namespace platform::runtime

@@ -26,6 +26,28 @@ std::vector<std::string> splitWords(std::string_view line) {
     return words;
 }
 
+constexpr size_t kMaxQuoted = 80;
+
+// A word of the script as an error line shows it: in quotes, at most kMaxQuoted bytes of
+// it, with control and non-ASCII bytes as \xNN, so that whatever the file holds, the line
+// stays short and nothing reaches the terminal but plain text.
+std::string quoted(std::string_view word) {
+    static const char* hex = "0123456789abcdef";
+    std::string out = "'";
+    for (unsigned char c : word.substr(0, kMaxQuoted)) {
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    out += "'";
+    if (word.size() > kMaxQuoted) out += "... (" + std::to_string(word.size()) + " bytes)";
+    return out;
+}
+
 bool toNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     const char* begin = s.data();
@@ -104,7 +126,7 @@ private:
             if (!(err = count(1, 1, "key back|home")).empty()) return err;
             if (w[1] == "back") cmd.keyCode = KeyboardEvent::BACK;
             else if (w[1] == "home") cmd.keyCode = KeyboardEvent::HOME;
-            else return "unknown key '" + w[1] + "' (back or home)";
+            else return "unknown key " + quoted(w[1]) + " (back or home)";
             return "";
         }
         if (verb == "background" || verb == "foreground") {
@@ -116,7 +138,7 @@ private:
             if (!(err = count(2, 2, "resize W H")).empty()) return err;
             if (!toInt(w[1], cmd.width) || !toInt(w[2], cmd.height) || cmd.width < 1 ||
                 cmd.height < 1 || cmd.width > kMaxSide || cmd.height > kMaxSide) {
-                return "resize wants whole sides from 1 to 16384, not '" + w[1] + " " + w[2] + "'";
+                return "resize wants whole sides from 1 to 16384, not " + quoted(w[1]) + " " + quoted(w[2]);
             }
             return "";
         }
@@ -124,25 +146,25 @@ private:
             cmd.kind = verb == "shot" ? Kind::Shot : Kind::Dump;
             if (!(err = count(1, 1, verb == "shot" ? "shot NAME" : "dump NAME")).empty()) return err;
             if (!isSafeOutputName(w[1])) {
-                return "bad name '" + w[1] +
-                       "' (letters, digits, '_', '-' and '.', not starting with '.')";
+                return "bad name " + quoted(w[1]) +
+                       " (letters, digits, '_', '-' and '.', not starting with '.')";
             }
             cmd.name = w[1];
             return "";
         }
-        return "unknown command '" + verb + "'";
+        return "unknown command " + quoted(verb);
     }
 
     static std::string duration(const std::string& s, double& ms) {
         if (!toNumber(s, ms) || ms < 0 || ms > kMaxWaitMs) {
-            return "a time in milliseconds from 0 to 86400000, not '" + s + "'";
+            return "a time in milliseconds from 0 to 86400000, not " + quoted(s);
         }
         return "";
     }
 
     static std::string coordinate(const std::string& s, const char* axis, double& v) {
         if (!toNumber(s, v) || std::abs(v) > kMaxCoordinate) {
-            return std::string(axis) + " must be a number of window pixels, not '" + s + "'";
+            return std::string(axis) + " must be a number of window pixels, not " + quoted(s);
         }
         return "";
     }
@@ -153,7 +175,7 @@ private:
             return "";
         }
         if (!toInt(s, id) || id < 0 || id > kMaxFinger) {
-            return "ID must be 'mouse' or a finger number from 0 to 99, not '" + s + "'";
+            return "ID must be 'mouse' or a finger number from 0 to 99, not " + quoted(s);
         }
         return "";
     }

@@ -5,44 +5,53 @@
 namespace platform::storage {
 
 namespace {
-bool fail(std::string* out, const std::string& message) {
-    if (out) *out = message;
-    return false;
-}
+
+// A leading dot keeps the temporary file out of the way of anyone listing the folder.
+std::string tempPrefix(const std::string& fileName) { return "." + fileName + ".tmp-"; }
+
+constexpr std::size_t kTempSuffixLength = 6;  // mkstemp's XXXXXX
+
 }  // namespace
 
-bool writeAtomically(const std::string& dir, const std::string& fileName, std::string_view bytes,
-                     const AtomicWriteOptions& options, std::string* error) {
-    if (fileName.empty() || fileName.find('/') != std::string::npos) {
-        return fail(error, "bad file name");
-    }
+Status writeAtomically(const std::string& dir, const std::string& fileName, std::string_view bytes,
+                       const AtomicWriteOptions& options) {
+    if (fileName.empty() || fileName.find('/') != std::string::npos) return fail("bad file name");
     FileOps& ops = fileOps();
-    std::string why;
-    if (!ops.makeDirs(dir, why)) return fail(error, why);
+    if (Status s = ops.makeDirs(dir); !s) return s;
 
-    // A leading dot keeps the temporary file out of the way of anyone listing the folder.
-    std::string tempPath;
-    int fd = ops.createTemp(dir, "." + fileName + ".tmp-", options.mode, tempPath, why);
-    if (fd < 0) return fail(error, why);
+    Result<TempFile> temp = ops.createTemp(dir, tempPrefix(fileName), options.mode);
+    if (!temp) return fail(temp.error());
+    const TempFile t = *temp;
 
-    if (!ops.write(fd, bytes, why) || !ops.syncFile(fd, why)) {
-        std::string ignored;
-        ops.closeFile(fd, ignored);
-        ops.remove(tempPath);
-        return fail(error, why);
+    Status step = ops.write(t.fd, bytes);
+    if (step) step = ops.syncFile(t.fd);
+    if (!step) {
+        (void)ops.closeFile(t.fd);
+        ops.remove(t.path);
+        return step;
     }
-    if (!ops.closeFile(fd, why)) {
-        ops.remove(tempPath);
-        return fail(error, why);
+    if (step = ops.closeFile(t.fd); !step) {
+        ops.remove(t.path);
+        return step;
     }
-    if (!ops.rename(tempPath, dir + "/" + fileName, options.replace, why)) {
-        ops.remove(tempPath);
-        return fail(error, why);
+    if (step = ops.rename(t.path, dir + "/" + fileName, options.replace); !step) {
+        ops.remove(t.path);
+        return step;
     }
-    if (!ops.syncDir(dir, why)) {
-        return fail(error, "written, but not yet durable: " + why);
+    if (step = ops.syncDir(dir); !step) return fail("written, but not yet durable: " + step.error());
+    return ok();
+}
+
+int removeLeftoverTemps(const std::string& dir, const std::string& fileName) {
+    FileOps& ops = fileOps();
+    const std::string prefix = tempPrefix(fileName);
+    int removed = 0;
+    for (const std::string& name : ops.namesStartingWith(dir, prefix)) {
+        if (name.size() != prefix.size() + kTempSuffixLength) continue;
+        ops.remove(dir + "/" + name);
+        ++removed;
     }
-    return true;
+    return removed;
 }
 
 }  // namespace platform::storage

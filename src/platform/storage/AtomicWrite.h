@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Result.h"
+
 namespace platform::storage {
 
 struct AtomicWriteOptions {
@@ -14,9 +16,14 @@ struct AtomicWriteOptions {
 };
 
 // `fileName` is a bare name inside `dir` (the callers build it; it never contains a slash).
-// On failure returns false and, when `error` is given, says which step failed. A false
-// result after the rename (the folder could not be synced) still leaves the new content.
-bool writeAtomically(const std::string& dir, const std::string& fileName, std::string_view bytes,
-                     const AtomicWriteOptions& options = {}, std::string* error = nullptr);
+// On failure the message says which step failed. A failure after the rename (the folder
+// could not be synced) still leaves the new content.
+Status writeAtomically(const std::string& dir, const std::string& fileName, std::string_view bytes,
+                       const AtomicWriteOptions& options = {});
+
+// Removes the temporary files a write of `fileName` in `dir` left behind when the process
+// died before its rename (".NAME.tmp-XXXXXX"). Only call it while no such write runs.
+// Returns how many were removed.
+int removeLeftoverTemps(const std::string& dir, const std::string& fileName);
 
 }  // namespace platform::storage

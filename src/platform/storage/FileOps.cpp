@@ -2,11 +2,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
-#include <vector>
 
 namespace platform::storage {
 
@@ -26,6 +26,22 @@ bool isDir(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+Failed notRegular(const std::string& path, mode_t mode) {
+    return fail(path + " is not a regular file (it is " + kindOf(mode) + ")");
+}
+
+Failed tooLarge(const std::string& path, std::size_t maxBytes) {
+    return fail(path + " is larger than " + std::to_string(maxBytes) + " bytes");
+}
+
 }  // namespace
 
 FileOps& fileOps() { return *current(); }
@@ -34,47 +50,59 @@ void setFileOps(std::shared_ptr<FileOps> ops) {
     current() = ops ? std::move(ops) : std::make_shared<PosixFileOps>();
 }
 
-ReadStatus PosixFileOps::readFile(const std::string& path, std::size_t maxBytes,
-                                  std::string& out, std::string& error) {
-    out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadStatus::Missing;
-        error = describe("cannot open", path, errno);
-        return ReadStatus::Failed;
-    }
+Result<std::optional<std::string>> PosixFileOps::readFile(const std::string& path,
+                                                          std::size_t maxBytes) {
+    // The type first: opening a device can have effects of its own, and opening a FIFO
+    // waits for a writer.
     struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) {
+            struct stat link {};
+            if (::lstat(path.c_str(), &link) == 0) {
+                return fail(path + " is a link to nothing (dangling symbolic link)");
+            }
+            return std::optional<std::string>();
+        }
+        return fail(describe("cannot open", path, errno));
+    }
+    if (!S_ISREG(st.st_mode)) return notRegular(path, st.st_mode);
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge(path, maxBytes);
+
+    // Without waiting, should something else have taken the name since; the descriptor's
+    // own type decides.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::optional<std::string>();
+        return fail(describe("cannot open", path, errno));
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const mode_t mode = st.st_mode;
         ::close(fd);
-        error = path + " is not a regular file";
-        return ReadStatus::Failed;
+        return notRegular(path, mode);
     }
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         ::close(fd);
-        error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
-        return ReadStatus::Failed;
+        return tooLarge(path, maxBytes);
     }
-    std::vector<char> buf(64 * 1024);
+    std::string out;
+    char buf[64 * 1024];
     for (;;) {
-        ssize_t n = ::read(fd, buf.data(), buf.size());
+        ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = describe("cannot read", path, errno);
+            const int err = errno;
             ::close(fd);
-            out.clear();
-            return ReadStatus::Failed;
+            return fail(describe("cannot read", path, err));
         }
         if (n == 0) break;
-        out.append(buf.data(), static_cast<std::size_t>(n));
+        out.append(buf, static_cast<std::size_t>(n));
         if (out.size() > maxBytes) {
             ::close(fd);
-            out.clear();
-            error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
-            return ReadStatus::Failed;
+            return tooLarge(path, maxBytes);
         }
     }
     ::close(fd);
-    return ReadStatus::Ok;
+    return std::optional<std::string>(std::move(out));
 }
 
 bool PosixFileOps::exists(const std::string& path) {
@@ -82,122 +110,105 @@ bool PosixFileOps::exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool PosixFileOps::makeDirs(const std::string& dir, std::string& error) {
-    if (dir.empty()) {
-        error = "no folder given";
-        return false;
-    }
+Status PosixFileOps::makeDirs(const std::string& dir) {
+    if (dir.empty()) return fail("no folder given");
     // Every prefix that ends before a slash, then the whole path.
     for (std::size_t pos = 1; pos <= dir.size(); ++pos) {
         if (pos != dir.size() && dir[pos] != '/') continue;
         std::string part = dir.substr(0, pos);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = describe("cannot create folder", part, errno);
-            return false;
+            return fail(describe("cannot create folder", part, errno));
         }
     }
-    if (!isDir(dir)) {
-        error = dir + " is not a folder";
-        return false;
-    }
-    return true;
+    if (!isDir(dir)) return fail(dir + " is not a folder");
+    return ok();
 }
 
-int PosixFileOps::createTemp(const std::string& dir, const std::string& prefix, unsigned mode,
-                             std::string& tempPath, std::string& error) {
-    std::string templ = dir + "/" + prefix + "XXXXXX";
-    std::vector<char> name(templ.begin(), templ.end());
-    name.push_back('\0');
+std::vector<std::string> PosixFileOps::namesStartingWith(const std::string& dir,
+                                                         const std::string& prefix) {
+    std::vector<std::string> out;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return out;
+    while (const dirent* e = ::readdir(d)) {
+        std::string_view name(e->d_name);
+        if (name.starts_with(prefix)) out.emplace_back(name);
+    }
+    ::closedir(d);
+    return out;
+}
+
+Result<TempFile> PosixFileOps::createTemp(const std::string& dir, const std::string& prefix,
+                                          unsigned mode) {
+    std::string name = dir + "/" + prefix + "XXXXXX";
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = describe("cannot create a temporary file in", dir, errno);
-        return -1;
-    }
-    tempPath.assign(name.data());
+    if (fd < 0) return fail(describe("cannot create a temporary file in", dir, errno));
     if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
-        error = describe("cannot set the permissions of", tempPath, errno);
+        const int err = errno;
         ::close(fd);
-        ::unlink(tempPath.c_str());
-        return -1;
+        ::unlink(name.c_str());
+        return fail(describe("cannot set the permissions of", name, err));
     }
-    return fd;
+    return TempFile{fd, std::move(name)};
 }
 
-bool PosixFileOps::write(int fd, std::string_view bytes, std::string& error) {
+Status PosixFileOps::write(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = "write failed: " + std::generic_category().message(errno);
-            return false;
+            return fail("write failed: " + std::generic_category().message(errno));
         }
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return ok();
 }
 
-bool PosixFileOps::syncFile(int fd, std::string& error) {
+Status PosixFileOps::syncFile(int fd) {
     while (::fsync(fd) != 0) {
         if (errno == EINTR) continue;
-        error = "fsync failed: " + std::generic_category().message(errno);
-        return false;
+        return fail("fsync failed: " + std::generic_category().message(errno));
     }
-    return true;
+    return ok();
 }
 
-bool PosixFileOps::closeFile(int fd, std::string& error) {
+Status PosixFileOps::closeFile(int fd) {
     // On Linux the descriptor is released even when close reports EINTR.
     if (::close(fd) != 0 && errno != EINTR) {
-        error = "close failed: " + std::generic_category().message(errno);
-        return false;
+        return fail("close failed: " + std::generic_category().message(errno));
     }
-    return true;
+    return ok();
 }
 
-bool PosixFileOps::rename(const std::string& from, const std::string& to, bool replace,
-                          std::string& error) {
+Status PosixFileOps::rename(const std::string& from, const std::string& to, bool replace) {
     if (replace) {
         if (::rename(from.c_str(), to.c_str()) != 0) {
-            error = describe("cannot rename onto", to, errno);
-            return false;
+            return fail(describe("cannot rename onto", to, errno));
         }
-        return true;
+        return ok();
     }
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
+        return ok();
     }
-    if (errno != EINVAL && errno != ENOSYS) {
-        error = describe("cannot rename onto", to, errno);
-        return false;
-    }
+    if (errno != EINVAL && errno != ENOSYS) return fail(describe("cannot rename onto", to, errno));
     // A file system without RENAME_NOREPLACE: a hard link also refuses an existing name.
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        error = describe("cannot link onto", to, errno);
-        return false;
-    }
+    if (::link(from.c_str(), to.c_str()) != 0) return fail(describe("cannot link onto", to, errno));
     ::unlink(from.c_str());
-    return true;
+    return ok();
 }
 
-bool PosixFileOps::syncDir(const std::string& dir, std::string& error) {
+Status PosixFileOps::syncDir(const std::string& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = describe("cannot open folder", dir, errno);
-        return false;
-    }
-    bool ok = true;
+    if (fd < 0) return fail(describe("cannot open folder", dir, errno));
+    Status result;
     while (::fsync(fd) != 0) {
         if (errno == EINTR) continue;
         // Some file systems cannot sync a folder at all; that is not a failure of ours.
-        if (errno != EINVAL) {
-            error = describe("cannot sync folder", dir, errno);
-            ok = false;
-        }
+        if (errno != EINVAL) result = fail(describe("cannot sync folder", dir, errno));
         break;
     }
     ::close(fd);
-    return ok;
+    return result;
 }
 
 void PosixFileOps::remove(const std::string& path) { ::unlink(path.c_str()); }

@@ -4,36 +4,48 @@
 // any single step (or act as if the process died half-way) and check what is left on disk.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/core/Result.h"
 
 namespace platform::storage {
 
-enum class ReadStatus { Ok, Missing, Failed };
+// A new temporary file: its open descriptor and its path.
+struct TempFile {
+    int fd = -1;
+    std::string path;
+};
 
 class FileOps {
 public:
     virtual ~FileOps() = default;
 
-    // Reads the whole file into `out`. A file larger than maxBytes fails.
-    virtual ReadStatus readFile(const std::string& path, std::size_t maxBytes, std::string& out,
-                                std::string& error) = 0;
+    // The whole file's bytes; nullopt when there is no such file. Only a regular file is
+    // read (its type is checked before anything is read, and it is opened without waiting,
+    // so a FIFO or a device in its place fails at once); a file larger than maxBytes fails.
+    virtual Result<std::optional<std::string>> readFile(const std::string& path,
+                                                        std::size_t maxBytes) = 0;
     virtual bool exists(const std::string& path) = 0;
     // Creates the folder and its missing parents (mode 0700 for new ones).
-    virtual bool makeDirs(const std::string& dir, std::string& error) = 0;
+    virtual Status makeDirs(const std::string& dir) = 0;
+    // The names of the entries of `dir` that start with `prefix` (none when it cannot be
+    // listed).
+    virtual std::vector<std::string> namesStartingWith(const std::string& dir,
+                                                       const std::string& prefix) = 0;
 
     // The steps of an atomic write, in order. createTemp opens a new, empty file in `dir`
-    // whose name starts with `prefix`, with the permission bits `mode`, and gives its
-    // descriptor (or -1) and path.
-    virtual int createTemp(const std::string& dir, const std::string& prefix, unsigned mode,
-                           std::string& tempPath, std::string& error) = 0;
-    virtual bool write(int fd, std::string_view bytes, std::string& error) = 0;
-    virtual bool syncFile(int fd, std::string& error) = 0;
-    virtual bool closeFile(int fd, std::string& error) = 0;
+    // whose name starts with `prefix`, with the permission bits `mode`.
+    virtual Result<TempFile> createTemp(const std::string& dir, const std::string& prefix,
+                                        unsigned mode) = 0;
+    virtual Status write(int fd, std::string_view bytes) = 0;
+    virtual Status syncFile(int fd) = 0;
+    virtual Status closeFile(int fd) = 0;
     // With replace false, an existing `to` makes the rename fail and stays as it was.
-    virtual bool rename(const std::string& from, const std::string& to, bool replace,
-                        std::string& error) = 0;
-    virtual bool syncDir(const std::string& dir, std::string& error) = 0;
+    virtual Status rename(const std::string& from, const std::string& to, bool replace) = 0;
+    virtual Status syncDir(const std::string& dir) = 0;
 
     // Clean-up of a temporary file after a failed step; errors are ignored.
     virtual void remove(const std::string& path) = 0;
@@ -42,18 +54,19 @@ public:
 // The real thing, on POSIX calls.
 class PosixFileOps : public FileOps {
 public:
-    ReadStatus readFile(const std::string& path, std::size_t maxBytes, std::string& out,
-                        std::string& error) override;
+    Result<std::optional<std::string>> readFile(const std::string& path,
+                                                std::size_t maxBytes) override;
     bool exists(const std::string& path) override;
-    bool makeDirs(const std::string& dir, std::string& error) override;
-    int createTemp(const std::string& dir, const std::string& prefix, unsigned mode,
-                   std::string& tempPath, std::string& error) override;
-    bool write(int fd, std::string_view bytes, std::string& error) override;
-    bool syncFile(int fd, std::string& error) override;
-    bool closeFile(int fd, std::string& error) override;
-    bool rename(const std::string& from, const std::string& to, bool replace,
-                std::string& error) override;
-    bool syncDir(const std::string& dir, std::string& error) override;
+    Status makeDirs(const std::string& dir) override;
+    std::vector<std::string> namesStartingWith(const std::string& dir,
+                                               const std::string& prefix) override;
+    Result<TempFile> createTemp(const std::string& dir, const std::string& prefix,
+                                unsigned mode) override;
+    Status write(int fd, std::string_view bytes) override;
+    Status syncFile(int fd) override;
+    Status closeFile(int fd) override;
+    Status rename(const std::string& from, const std::string& to, bool replace) override;
+    Status syncDir(const std::string& dir) override;
     void remove(const std::string& path) override;
 };
 

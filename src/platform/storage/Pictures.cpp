@@ -23,28 +23,26 @@ std::string timeStamp() {
     return buf;
 }
 
-bool fail(std::string* error, const std::string& why) {
+Failed notSaved(const std::string& why) {
     log::warn("picture not saved: " + why);
-    if (error) *error = why;
-    return false;
+    return fail(why);
 }
 
 }  // namespace
 
 bool canSavePictures() { return !picturesDir().empty(); }
 
-bool savePicture(std::string_view pngBytes, std::string* savedPath, std::string* error) {
+Result<std::string> savePicture(std::string_view pngBytes) {
     if (pngBytes.substr(0, kPngSignature.size()) != kPngSignature) {
-        return fail(error, "the data is not a PNG picture");
+        return notSaved("the data is not a PNG picture");
     }
     std::string dir = picturesDir();
-    if (dir.empty()) return fail(error, "no pictures folder (neither XDG_PICTURES_DIR nor HOME)");
+    if (dir.empty()) return notSaved("no pictures folder (neither XDG_PICTURES_DIR nor HOME)");
 
     AtomicWriteOptions options;
     options.mode = 0644;
     options.replace = false;
     const std::string stem = "playpark-" + timeStamp();
-    std::string why;
     for (int n = 1; n <= kMaxTries; ++n) {
         std::string name = stem;
         if (n > 1) {
@@ -55,12 +53,11 @@ bool savePicture(std::string_view pngBytes, std::string* savedPath, std::string*
         if (fileOps().exists(dir + "/" + name)) continue;
         // replace = false: should the name be taken between the check and the rename,
         // the other file stays and this save fails.
-        if (!writeAtomically(dir, name, pngBytes, options, &why)) return fail(error, why);
-        if (savedPath) *savedPath = dir + "/" + name;
+        if (Status s = writeAtomically(dir, name, pngBytes, options); !s) return notSaved(s.error());
         log::info("picture saved as " + dir + "/" + name);
-        return true;
+        return dir + "/" + name;
     }
-    return fail(error, "no free file name for " + stem + ".png");
+    return notSaved("no free file name for " + stem + ".png");
 }
 
 }  // namespace platform::storage

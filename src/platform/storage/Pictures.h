@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Result.h"
+
 namespace platform::storage {
 
 // True when there is a pictures folder to save into (see picturesDir()).
 bool canSavePictures();
 
-// Saves PNG bytes (checked for the PNG signature) and gives the new file's path.
-bool savePicture(std::string_view pngBytes, std::string* savedPath = nullptr,
-                 std::string* error = nullptr);
+// Saves PNG bytes (checked for the PNG signature) and gives the new file's path. A failure
+// is also logged.
+Result<std::string> savePicture(std::string_view pngBytes);
 
 }  // namespace platform::storage

@@ -99,13 +99,12 @@ bool Record::isValidName(std::string_view name) {
     return true;
 }
 
-std::shared_ptr<Record> Record::open(const std::string& name, std::string* error) {
+Result<std::shared_ptr<Record>> Record::open(const std::string& name) {
     if (!isValidName(name)) {
         std::string why = "refused record name \"" + printable(name) +
                           "\": only letters, digits, '_', '.' and '-' are allowed";
         log::error(why);
-        if (error) *error = why;
-        return nullptr;
+        return fail(why);
     }
     std::string dir = dataDir();
     std::string key = dir + "/" + name;
@@ -134,27 +133,45 @@ void Record::load() {
                       "kept for this run only");
         return;
     }
-    std::string text;
-    std::string why;
-    switch (fileOps().readFile(path_, kMaxFileBytes, text, why)) {
-        case ReadStatus::Missing: return;
-        case ReadStatus::Failed:
-            log::warn("record " + name_ + ": " + why + "; starting with an empty record");
-            return;
-        case ReadStatus::Ok: break;
+    if (int n = removeLeftoverTemps(dir_, name_ + ".json"); n > 0) {
+        log::info("record " + name_ + ": removed " + std::to_string(n) +
+                  " temporary file(s) an interrupted save left behind");
     }
-    json doc = nestingDepth(text) > kMaxDepth ? json(json::value_t::discarded)
-                                              : json::parse(text, nullptr, false);
-    std::string problem = checkFormat(doc);
-    if (!problem.empty()) {
-        log::warn("record " + name_ + " (" + path_ + ") is not usable: " + problem +
+    Result<std::optional<std::string>> read = fileOps().readFile(path_, kMaxFileBytes);
+    if (!read) {
+        // Not damage: the file may hold good fields this run cannot see. It is kept.
+        writable_ = false;
+        unreadable_ = read.error();
+        log::warnOnce("record-unreadable:" + path_,
+                      "record " + name_ + ": " + unreadable_ +
+                          "; starting with an empty record, and its file is not saved over "
+                          "during this run");
+        return;
+    }
+    if (!read->has_value()) return;
+    Result<json> fields = parse(**read);
+    if (!fields) {
+        log::warn("record " + name_ + " (" + path_ + ") is not usable: " + fields.error() +
                   "; starting with an empty record, the next save replaces it");
         return;
     }
-    data_ = std::move(doc["data"]);
+    data_ = std::move(*fields);
 }
 
-bool Record::flush(std::string* error) {
+Result<json> Record::parse(std::string_view text) {
+    json doc = nestingDepth(text) > kMaxDepth ? json(json::value_t::discarded)
+                                              : json::parse(text, nullptr, false);
+    std::string problem = checkFormat(doc);
+    if (!problem.empty()) return fail(problem);
+    return std::move(doc["data"]);
+}
+
+Status Record::flush() {
+    if (!writable_) {
+        // Said in the log when it was opened; nothing more to say each time.
+        return fail("its file could not be read when it was opened (" + unreadable_ +
+                    "); it is kept as it is");
+    }
     std::string why;
     if (path_.empty()) {
         why = "no data folder (neither XDG_DATA_HOME nor HOME is set)";
@@ -168,11 +185,14 @@ bool Record::flush(std::string* error) {
         } catch (const json::exception& e) {
             why = std::string("its fields cannot be written: ") + e.what();
         }
-        if (why.empty() && writeAtomically(dir_, name_ + ".json", text, {}, &why)) return true;
+        if (why.empty()) {
+            Status written = writeAtomically(dir_, name_ + ".json", text);
+            if (written) return ok();
+            why = written.error();
+        }
     }
     log::warn("record " + name_ + " not saved: " + why);
-    if (error) *error = why;
-    return false;
+    return fail(why);
 }
 
 }  // namespace platform::storage

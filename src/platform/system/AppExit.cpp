@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <atomic>
+#include <string>
 
 namespace platform::system {
 
@@ -11,14 +12,30 @@ std::atomic<bool>& requested() {
     static std::atomic<bool> flag {false};
     return flag;
 }
+std::atomic<int>& code() {
+    static std::atomic<int> value {0};
+    return value;
+}
 }  // namespace
 
-void requestExit() {
-    if (!requested().exchange(true)) log::info("exit requested");
+void requestExit(int exitCode) {
+    if (exitCode != 0) {
+        int none = 0;
+        code().compare_exchange_strong(none, exitCode);
+    }
+    if (!requested().exchange(true)) {
+        log::info(exitCode == 0 ? std::string("exit requested")
+                                : "exit requested with exit code " + std::to_string(exitCode));
+    }
 }
 
 bool exitRequested() { return requested().load(); }
 
-void clearExitRequest() { requested().store(false); }
+int exitCode() { return code().load(); }
+
+void clearExitRequest() {
+    requested().store(false);
+    code().store(0);
+}
 
 }  // namespace platform::system

@@ -139,13 +139,9 @@ TEST(Domain, PicturesBesideALibraryAreCheckedAndShownAsBitmaps) {
     std::ifstream(dir.path("pics/star.png"), std::ios::binary).read(pngBytes.data(), static_cast<std::streamsize>(pngBytes.size()));
     Domain remote;
     errors = remote.loadBytes(R"({"symbols": {"Thumb": {"bitmap": "thumb.png"}}})", "res.json",
-                              [&](const std::string& name, std::string& bytes, std::string& error) {
-                                  if (name != "thumb.png") {
-                                      error = "no " + name;
-                                      return false;
-                                  }
-                                  bytes = pngBytes;
-                                  return true;
+                              [&](const std::string& name) -> platform::Result<std::string> {
+                                  if (name != "thumb.png") return platform::fail("no " + name);
+                                  return pngBytes;
                               });
     ASSERT_TRUE(errors.empty()) << platform::library::describe(errors);
     EXPECT_EQ(remote.bitmapData("Thumb")->width(), 4);

@@ -58,16 +58,15 @@ TEST_F(Tools, TheSampleLibraryChecksCleanAndEveryFrameOfEverySymbolRenders) {
         auto clip = std::dynamic_pointer_cast<platform::MovieClip>(domain().create(name, true));
         const int frames = clip ? clip->totalFrames() : 1;
         for (int f = 1; f <= frames; ++f) {
-            std::string error;
-            auto img = renderSymbolImage(name, f, 1.0, &error);
-            ASSERT_TRUE(img) << name << " frame " << f << ": " << error;
-            EXPECT_TRUE(drawsSomething(*img) || name == "ComingSoonLabel") << name << " frame " << f;
+            auto img = renderSymbolImage(name, f, 1.0);
+            ASSERT_TRUE(img) << name << " frame " << f << ": " << img.error();
+            EXPECT_TRUE(drawsSomething(**img) || name == "ComingSoonLabel") << name << " frame " << f;
         }
-        std::string error;
-        EXPECT_TRUE(renderSymbol(name, 1, 0.5, out(name + ".png"), &error)) << error;
+        platform::Status rendered = renderSymbol(name, 1, 0.5, out(name + ".png"));
+        EXPECT_TRUE(rendered) << rendered.error();
     }
-    std::string error;
-    ASSERT_TRUE(contactSheet(out("sheet.png"), "shell.json", &error)) << error;
+    platform::Status sheetDone = contactSheet(out("sheet.png"), "shell.json");
+    ASSERT_TRUE(sheetDone) << sheetDone.error();
     auto sheet = platform::BitmapData::fromPng(out("sheet.png"));
     ASSERT_TRUE(sheet);
     size_t shellSymbols = 0;
@@ -84,14 +83,16 @@ TEST_F(Tools, ARenderedSymbolHasThePixelsOfItsArt) {
       "Two": {"frames": 2, "layers": [{"keyframes": [{"frame": 2, "content": [{"symbol": "Box", "x": 100}]}]}]}
     }})";
     useAssets(dir.string());
-    auto img = renderSymbolImage("Box", 1, 2.0);
-    ASSERT_TRUE(img);
+    auto rendered = renderSymbolImage("Box", 1, 2.0);
+    ASSERT_TRUE(rendered) << rendered.error();
+    const auto& img = *rendered;
     EXPECT_EQ(img->width(), 2 * 10 + 16) << "the symbol's bounds at the scale, 8 units of margin each side";
     EXPECT_EQ(img->height(), 2 * 5 + 16);
     EXPECT_EQ(img->getPixel32(8 + 10, 8 + 5), 0xFFE84A5Fu);
     EXPECT_EQ(img->getPixel32(2, 2), 0xFFFFFFFFu);
-    auto two = renderSymbolImage("Two", 2, 1.0);
-    ASSERT_TRUE(two);
+    auto renderedTwo = renderSymbolImage("Two", 2, 1.0);
+    ASSERT_TRUE(renderedTwo) << renderedTwo.error();
+    const auto& two = *renderedTwo;
     EXPECT_EQ(two->width(), 10 + 16);
     EXPECT_EQ(two->getPixel32(8 + 5, 8 + 2), 0xFFE84A5Fu);
 }
@@ -110,15 +111,16 @@ TEST_F(Tools, BadRequestsFailWithAReason) {
         {"PlayButton", 1, 0, "the scale must be above 0"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(renderSymbol(c.name, c.frame, c.scale, out("x.png"), &error)) << c.name;
-        EXPECT_EQ(error, c.error);
+        platform::Status r = renderSymbol(c.name, c.frame, c.scale, out("x.png"));
+        EXPECT_FALSE(r) << c.name;
+        EXPECT_EQ(r.error(), c.error);
     }
-    std::string error;
-    EXPECT_FALSE(renderSymbol("PlayButton", 1, 1, out("no/such/dir/x.png"), &error));
-    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
-    EXPECT_FALSE(contactSheet(out("s.png"), "nothing.json", &error));
-    EXPECT_EQ(error, "no symbols in nothing.json");
+    platform::Status r = renderSymbol("PlayButton", 1, 1, out("no/such/dir/x.png"));
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error().find("cannot write"), std::string::npos) << r.error();
+    r = contactSheet(out("s.png"), "nothing.json");
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error(), "no symbols in nothing.json");
 }
 
 TEST_F(Tools, CheckingABrokenLibraryFails) {
@@ -130,9 +132,9 @@ TEST_F(Tools, CheckingABrokenLibraryFails) {
     EXPECT_EQ(checkLibrary(), 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(R"(a.json:1: symbol "A", frame 1, field content[0].symbol: unknown symbol "B")"), std::string::npos) << err;
-    std::string error;
-    EXPECT_FALSE(renderSymbol("A", 1, 1, out("a.png"), &error));
-    EXPECT_NE(error.find("unknown symbol \"B\""), std::string::npos) << error;
+    platform::Status r = renderSymbol("A", 1, 1, out("a.png"));
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error().find("unknown symbol \"B\""), std::string::npos) << r.error();
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ const StepCase kSteps[] = {
 class InterruptedWrite : public StorageTest {
 protected:
     void saveEggs(const json& eggs) {
-        auto r = Record::open("vovaviro-youlechang");
+        auto r = *Record::open("vovaviro-youlechang");
         r->data()["eggs"] = eggs;
         ASSERT_TRUE(r->flush());
     }
     // What a fresh open reads, with the number of warnings it gave.
     std::pair<json, std::size_t> reread() {
         LogCatcher log;
-        auto r = Record::open("vovaviro-youlechang");
+        auto r = *Record::open("vovaviro-youlechang");
         return {r->data(), log.warnings.size()};
     }
 };
@@ -45,11 +45,11 @@ TEST_F(InterruptedWrite, OldOrNewContentNeverABrokenFile) {
 
         platform::storage::setFileOps(std::make_shared<FailingFileOps>(c.failAt));
         {
-            auto r = Record::open("vovaviro-youlechang");
+            auto r = *Record::open("vovaviro-youlechang");
             r->data()["eggs"] = {1, 2, 3};
-            std::string error;
-            EXPECT_FALSE(r->flush(&error));
-            EXPECT_NE(error.find(stepName(c.failAt)), std::string::npos) << error;
+            platform::Status saved = r->flush();
+            EXPECT_FALSE(saved);
+            EXPECT_NE(saved.error().find(stepName(c.failAt)), std::string::npos) << saved.error();
         }
         platform::storage::setFileOps(nullptr);
 
@@ -67,7 +67,7 @@ TEST_F(InterruptedWrite, AFirstSaveCutOffLeavesNoRecordOrTheWholeOne) {
 
         platform::storage::setFileOps(std::make_shared<FailingFileOps>(c.failAt));
         {
-            auto r = Record::open("vovaviro-youlechang");
+            auto r = *Record::open("vovaviro-youlechang");
             r->data()["eggs"] = {5};
             EXPECT_FALSE(r->flush());
         }
@@ -85,7 +85,7 @@ TEST_F(InterruptedWrite, WhatADeadProcessLeftBehindIsIgnoredAndTheNextSaveWorks)
     // The process "dies" with half its bytes in the temporary file: no clean-up runs.
     platform::storage::setFileOps(std::make_shared<FailingFileOps>(Step::Write, true));
     {
-        auto r = Record::open("vovaviro-youlechang");
+        auto r = *Record::open("vovaviro-youlechang");
         r->data()["eggs"] = {1, 9};
         EXPECT_FALSE(r->flush());
     }
@@ -105,8 +105,7 @@ TEST(AtomicWrite, RefusesToReplaceWhenAskedNotTo) {
     writeText(dir.path() / "taken.png", "old");
     platform::storage::AtomicWriteOptions keep;
     keep.replace = false;
-    std::string error;
-    EXPECT_FALSE(platform::storage::writeAtomically(dir.str(), "taken.png", "new", keep, &error));
+    EXPECT_FALSE(platform::storage::writeAtomically(dir.str(), "taken.png", "new", keep));
     EXPECT_EQ(readText(dir.path() / "taken.png"), "old");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"taken.png"});
 

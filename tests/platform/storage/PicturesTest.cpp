@@ -12,10 +12,10 @@ class PicturesTest : public StorageTest {};
 
 TEST_F(PicturesTest, SavesUnderAGeneratedNameWithoutReplacingEarlierPictures) {
     EXPECT_TRUE(platform::storage::canSavePictures());
-    std::string first;
-    std::string second;
-    ASSERT_TRUE(platform::storage::savePicture(kPng, &first));
-    ASSERT_TRUE(platform::storage::savePicture(kPng + "2", &second));
+    auto savedFirst = platform::storage::savePicture(kPng);
+    auto savedSecond = platform::storage::savePicture(kPng + "2");
+    ASSERT_TRUE(savedFirst && savedSecond);
+    const std::string first = *savedFirst, second = *savedSecond;
     EXPECT_NE(first, second);
     EXPECT_EQ(readText(first), kPng);
     EXPECT_EQ(readText(second), kPng + "2");
@@ -31,20 +31,20 @@ TEST_F(PicturesTest, SavesUnderAGeneratedNameWithoutReplacingEarlierPictures) {
 
 TEST_F(PicturesTest, RefusesWhatIsNotAPngAndWritesNothing) {
     LogCatcher log;
-    std::string error;
-    EXPECT_FALSE(platform::storage::savePicture("GIF89a....", nullptr, &error));
-    EXPECT_FALSE(platform::storage::savePicture(kPng.substr(0, 7), nullptr, &error));
-    EXPECT_FALSE(platform::storage::savePicture("", nullptr, &error));
-    EXPECT_NE(error.find("not a PNG"), std::string::npos);
+    EXPECT_FALSE(platform::storage::savePicture("GIF89a...."));
+    EXPECT_FALSE(platform::storage::savePicture(kPng.substr(0, 7)));
+    auto saved = platform::storage::savePicture("");
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.error().find("not a PNG"), std::string::npos);
     EXPECT_EQ(log.warnings.size(), 3u);
     EXPECT_FALSE(fs::exists(dir.path() / "pictures"));
 }
 
 TEST_F(PicturesTest, AFailedSaveLeavesNoFile) {
     platform::storage::setFileOps(std::make_shared<FailingFileOps>(Step::Write));
-    std::string error;
-    EXPECT_FALSE(platform::storage::savePicture(kPng, nullptr, &error));
-    EXPECT_NE(error.find("Write"), std::string::npos);
+    auto saved = platform::storage::savePicture(kPng);
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.error().find("Write"), std::string::npos);
     EXPECT_TRUE(dir.names("pictures").empty());
 }
 

@@ -13,7 +13,7 @@ class RecordTest : public StorageTest {};
 
 TEST_F(RecordTest, FieldsSurviveFlushAndReopen) {
     {
-        auto r = Record::open("vovaviro-youlechang");
+        auto r = *Record::open("vovaviro-youlechang");
         ASSERT_TRUE(r);
         EXPECT_TRUE(r->data().is_object());
         EXPECT_TRUE(r->data().empty());
@@ -21,10 +21,10 @@ TEST_F(RecordTest, FieldsSurviveFlushAndReopen) {
         r->data()["rewards"] = {7, 3};
         r->data()["eggs"] = json::array();
         r->data()["nested"] = {{"on", true}, {"name", "灯"}, {"x", 2.5}};
-        std::string error;
-        ASSERT_TRUE(r->flush(&error)) << error;
+        platform::Status saved = r->flush();
+        ASSERT_TRUE(saved) << saved.error();
     }
-    auto again = Record::open("vovaviro-youlechang");
+    auto again = *Record::open("vovaviro-youlechang");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->data()["version"], "1.1");
     EXPECT_EQ(again->data()["rewards"], json({7, 3}));
@@ -35,25 +35,25 @@ TEST_F(RecordTest, FieldsSurviveFlushAndReopen) {
 }
 
 TEST_F(RecordTest, NothingIsWrittenBeforeFlush) {
-    auto r = Record::open("rilo_movie_hint");
+    auto r = *Record::open("rilo_movie_hint");
     r->data()["video"] = "12";
     EXPECT_FALSE(fs::exists(dataPath("rilo_movie_hint.json")));
     r.reset();
-    EXPECT_TRUE(Record::open("rilo_movie_hint")->data().empty());
+    EXPECT_TRUE((*Record::open("rilo_movie_hint"))->data().empty());
 }
 
 TEST_F(RecordTest, OpeningTheSameNameGivesTheSameRecordWhileItIsHeld) {
-    auto a = Record::open("shared");
+    auto a = *Record::open("shared");
     a->data()["n"] = 1;
-    auto b = Record::open("shared");
+    auto b = *Record::open("shared");
     EXPECT_EQ(a.get(), b.get());
     EXPECT_EQ(b->data()["n"], 1);
-    EXPECT_NE(Record::open("other").get(), a.get());
+    EXPECT_NE(Record::open("other")->get(), a.get());
 }
 
 TEST_F(RecordTest, AMissingRecordIsEmptyWithoutAWarning) {
     LogCatcher log;
-    auto r = Record::open("never-written");
+    auto r = *Record::open("never-written");
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->data().empty());
     EXPECT_TRUE(log.warnings.empty());
@@ -65,20 +65,20 @@ TEST_F(RecordTest, RefusesNamesThatAreNotPlainRecordNames) {
                              "back\\slash", "名字", "star*", "x$(rm)"};
     for (const char* name : refused) {
         LogCatcher log;
-        std::string error;
-        EXPECT_EQ(Record::open(name, &error), nullptr) << name;
-        EXPECT_NE(error.find("refused record name"), std::string::npos) << name;
+        auto r = Record::open(name);
+        ASSERT_FALSE(r) << name;
+        EXPECT_NE(r.error().find("refused record name"), std::string::npos) << name;
         EXPECT_EQ(log.errors.size(), 1u) << name;
     }
-    EXPECT_EQ(Record::open(std::string(101, 'a')), nullptr);
+    EXPECT_FALSE(Record::open(std::string(101, 'a')));
     // Nothing was created anywhere: not in the data folder, not above it.
     EXPECT_FALSE(fs::exists(dir.path() / "data"));
     EXPECT_FALSE(fs::exists(dir.path() / "escape.json"));
 
     const char* accepted[] = {"a", "vovaviro-youlechang", "rilo_movie_hint", "v1.2", "A-Z_0.9",
                               "trailing."};
-    for (const char* name : accepted) EXPECT_NE(Record::open(name), nullptr) << name;
-    EXPECT_NE(Record::open(std::string(100, 'a')), nullptr);
+    for (const char* name : accepted) EXPECT_TRUE(Record::open(name)) << name;
+    EXPECT_TRUE(Record::open(std::string(100, 'a')));
 }
 
 // What a record file may hold that is not a record of ours.
@@ -111,7 +111,7 @@ TEST_F(RecordTest, ADamagedOrForeignRecordReadsEmptyWithOneWarningAndIsReplacedB
         writeText(dataPath("rec.json"), c.content);
         {
             LogCatcher log;
-            auto r = Record::open("rec");
+            auto r = *Record::open("rec");
             ASSERT_TRUE(r);
             EXPECT_TRUE(r->data().is_object());
             EXPECT_TRUE(r->data().empty());
@@ -122,7 +122,7 @@ TEST_F(RecordTest, ADamagedOrForeignRecordReadsEmptyWithOneWarningAndIsReplacedB
             ASSERT_TRUE(r->flush());
         }
         LogCatcher log;
-        auto reread = Record::open("rec");
+        auto reread = *Record::open("rec");
         EXPECT_EQ(reread->data()["eggs"], json({4}));
         EXPECT_TRUE(log.warnings.empty());
     }
@@ -131,14 +131,15 @@ TEST_F(RecordTest, ADamagedOrForeignRecordReadsEmptyWithOneWarningAndIsReplacedB
 TEST_F(RecordTest, AnUnreadableRecordIsEmptyWithOneWarning) {
     fs::create_directories(dataPath("rec.json"));  // a folder where the file should be
     LogCatcher log;
-    auto r = Record::open("rec");
+    auto r = *Record::open("rec");
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->data().empty());
     EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_FALSE(r->writable());
 }
 
 TEST_F(RecordTest, FlushRefusesFieldsItCannotWriteAndKeepsTheOldFile) {
-    auto r = Record::open("rec");
+    auto r = *Record::open("rec");
     r->data()["a"] = 1;
     ASSERT_TRUE(r->flush());
     const std::string before = readText(dataPath("rec.json"));
@@ -156,9 +157,9 @@ TEST_F(RecordTest, FlushRefusesFieldsItCannotWriteAndKeepsTheOldFile) {
         SCOPED_TRACE(c.what);
         LogCatcher log;
         r->data() = c.data;
-        std::string error;
-        EXPECT_FALSE(r->flush(&error));
-        EXPECT_FALSE(error.empty());
+        platform::Status saved = r->flush();
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(saved.error().empty());
         EXPECT_EQ(log.warnings.size(), 1u);
         EXPECT_EQ(readText(dataPath("rec.json")), before);
     }
@@ -170,13 +171,13 @@ TEST_F(RecordTest, WithoutADataFolderRecordsLiveForTheRunOnly) {
     env.set("XDG_DATA_HOME", nullptr);
     platform::storage::setDataDir("");
 
-    auto r = Record::open("rec");
+    auto r = *Record::open("rec");
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->path().empty());
     r->data()["a"] = 1;
-    std::string error;
-    EXPECT_FALSE(r->flush(&error));
-    EXPECT_NE(error.find("no data folder"), std::string::npos);
+    platform::Status saved = r->flush();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.error().find("no data folder"), std::string::npos);
 }
 
 }  // namespace

@@ -106,50 +106,47 @@ inline const char* stepName(Step s) {
 // when the process dies at that step.
 class FailingFileOps : public platform::storage::PosixFileOps {
 public:
+    using Status = platform::Status;
+
     explicit FailingFileOps(Step failAt, bool crash = false) : failAt_(failAt), crash_(crash) {}
 
-    int createTemp(const std::string& dir, const std::string& prefix, unsigned mode,
-                   std::string& tempPath, std::string& error) override {
-        if (failAt_ == Step::CreateTemp) {
-            refuse(error);
-            return -1;
-        }
-        return PosixFileOps::createTemp(dir, prefix, mode, tempPath, error);
+    platform::Result<platform::storage::TempFile> createTemp(const std::string& dir,
+                                                             const std::string& prefix,
+                                                             unsigned mode) override {
+        if (failAt_ == Step::CreateTemp) return refuse();
+        return PosixFileOps::createTemp(dir, prefix, mode);
     }
-    bool write(int fd, std::string_view bytes, std::string& error) override {
-        if (failAt_ != Step::Write) return PosixFileOps::write(fd, bytes, error);
-        PosixFileOps::write(fd, bytes.substr(0, bytes.size() / 2), error);
-        return refuse(error);
+    Status write(int fd, std::string_view bytes) override {
+        if (failAt_ != Step::Write) return PosixFileOps::write(fd, bytes);
+        (void)PosixFileOps::write(fd, bytes.substr(0, bytes.size() / 2));
+        return refuse();
     }
-    bool syncFile(int fd, std::string& error) override {
-        if (failAt_ == Step::SyncFile) return refuse(error);
-        return PosixFileOps::syncFile(fd, error);
+    Status syncFile(int fd) override {
+        if (failAt_ == Step::SyncFile) return refuse();
+        return PosixFileOps::syncFile(fd);
     }
-    bool closeFile(int fd, std::string& error) override {
+    Status closeFile(int fd) override {
         if (failAt_ == Step::Close) {
-            std::string ignored;
-            PosixFileOps::closeFile(fd, ignored);
-            return refuse(error);
+            (void)PosixFileOps::closeFile(fd);
+            return refuse();
         }
-        return PosixFileOps::closeFile(fd, error);
+        return PosixFileOps::closeFile(fd);
     }
-    bool rename(const std::string& from, const std::string& to, bool replace,
-                std::string& error) override {
-        if (failAt_ == Step::Rename) return refuse(error);
-        return PosixFileOps::rename(from, to, replace, error);
+    Status rename(const std::string& from, const std::string& to, bool replace) override {
+        if (failAt_ == Step::Rename) return refuse();
+        return PosixFileOps::rename(from, to, replace);
     }
-    bool syncDir(const std::string& dir, std::string& error) override {
-        if (failAt_ == Step::SyncDir) return refuse(error);
-        return PosixFileOps::syncDir(dir, error);
+    Status syncDir(const std::string& dir) override {
+        if (failAt_ == Step::SyncDir) return refuse();
+        return PosixFileOps::syncDir(dir);
     }
     void remove(const std::string& path) override {
         if (!crash_) PosixFileOps::remove(path);
     }
 
 private:
-    bool refuse(std::string& error) {
-        error = std::string("injected failure at ") + stepName(failAt_);
-        return false;
+    platform::Failed refuse() const {
+        return platform::fail(std::string("injected failure at ") + stepName(failAt_));
     }
     Step failAt_;
     bool crash_;

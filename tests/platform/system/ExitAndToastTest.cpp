@@ -19,6 +19,20 @@ TEST(AppExit, ARequestIsAFlagForTheFrameLoop) {
     EXPECT_FALSE(sys::exitRequested());
 }
 
+TEST(AppExit, AFailureCodeIsKeptUntilCleared) {
+    sys::clearExitRequest();
+    EXPECT_EQ(sys::exitCode(), 0);
+    sys::requestExit();
+    EXPECT_EQ(sys::exitCode(), 0);
+    sys::requestExit(1);
+    sys::requestExit(3);
+    sys::requestExit();
+    EXPECT_TRUE(sys::exitRequested());
+    EXPECT_EQ(sys::exitCode(), 1) << "the first failure stays";
+    sys::clearExitRequest();
+    EXPECT_EQ(sys::exitCode(), 0);
+}
+
 TEST(Toast, TheLastToastIsKeptWithASerialThatTellsRepeatsApart) {
     auto clock = std::make_shared<platform::ManualClock>(500);
     platform::setClock(clock);
