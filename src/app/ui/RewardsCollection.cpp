@@ -71,6 +71,7 @@ void RewardsCollection::resetForTests() {
 
 void RewardsCollection::onConstructed() {
     MovieClip::onConstructed();
+    setName("rewardsCollection");
     setVisible(false);
     canClick_ = false;
     bg_ = getChildByName("bg");
