@@ -1,5 +1,7 @@
 #include "support/ScriptedRun.h"
 
+#include <algorithm>
+
 namespace testsupport {
 
 const nlohmann::json* dumpChild(const nlohmann::json& node, const std::string& name) {
@@ -29,6 +31,10 @@ ProgramResult ScriptedRun::play(const std::string& script, const std::vector<std
     writeFile(dir + "/play.txt", script);
     std::vector<std::string> args = {"--headless", "--script", dir + "/play.txt", "--out", out};
     args.insert(args.end(), extra.begin(), extra.end());
+    // The run's saved records stay in the run's folder unless the caller names one.
+    if (std::find(extra.begin(), extra.end(), "--data-dir") == extra.end()) {
+        args.insert(args.end(), {"--data-dir", dir + "/data"});
+    }
     return runProgram(binary, args);
 }
 

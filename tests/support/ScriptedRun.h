@@ -19,7 +19,8 @@ class ScriptedRun {
 public:
     // `binary`: the playpark to run (tests pass PLAYPARK_BINARY).
     explicit ScriptedRun(std::string binary);
-    // Runs `script` with --headless --script ... --out ... and the extra options.
+    // Runs `script` with --headless --script ... --out ... and the extra options; without a
+    // --data-dir among them, the run's records go to a data folder inside the run's folder.
     ProgramResult play(const std::string& script, const std::vector<std::string>& extra = {});
     nlohmann::json dump(const std::string& name) const;
     bool isPng(const std::string& name) const;

@@ -1,8 +1,5 @@
 #include "app/controller/Awards.h"
 
-#include "app/controller/CaiDanController.h"
-#include "app/core/Resets.h"
-
 namespace app::controller {
 
 Awards::Collection& Awards::installed() {
@@ -20,12 +17,5 @@ bool Awards::hasGot(int medal) {
 void Awards::show(int medal) {
     if (const auto& c = installed(); c.show) c.show(medal);
 }
-
-void Awards::onEggGot(int egg) {
-    if (const auto& c = installed(); c.onEggGot) c.onEggGot(egg);
-}
-
-// The easter eggs' controller, which awards through here.
-APP_REGISTER_RESET(Services, "controller.CaiDanController", &CaiDanController::resetForTests)
 
 }  // namespace app::controller

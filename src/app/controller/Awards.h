@@ -1,5 +1,5 @@
 #pragma once
-// Where the play's triggers (the gift count, the easter eggs) award medals. The medal
+// Where the play's triggers (the gift count, the ride starts) award medals. The medal
 // collection is a panel, a layer above the controllers: it installs its entry points here
 // (ui/MedalAwards.cpp does so when the program starts). Until then nothing is owned and
 // nothing is shown.
@@ -15,15 +15,12 @@ public:
     struct Collection {
         std::function<bool(int medal)> hasGot;
         std::function<void(int medal)> show;
-        std::function<void(int egg)> onEggGot;
     };
     static void install(Collection collection);
 
     static bool hasGot(int medal);
     // Shows the medal being awarded.
     static void show(int medal);
-    // An easter egg was found.
-    static void onEggGot(int egg);
 
 private:
     static Collection& installed();

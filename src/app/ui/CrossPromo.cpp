@@ -1,6 +1,11 @@
 #include "app/ui/CrossPromo.h"
 
+#include "app/controller/AutoResize.h"
+#include "app/ui/RewardsCollection.h"
 #include "app/vo/GameData.h"
+#include "platform/events/PointerEvent.h"
+#include "platform/library/Domain.h"
+#include "platform/library/MovieClip.h"
 
 namespace app::ui {
 
@@ -24,12 +29,30 @@ void CrossPromo::resetForTests() {
 CrossPromo::CrossPromo() {
     setName("crossPromo");
     for (const char* name : {PROMO_COLUMN, BTN_PRIVACY, BTN_WECHAT, BTN_COLLECTION, BTN_MAP, BTN_BACK, BTN_HOME}) {
-        auto part = platform::make<platform::Sprite>();
+        platform::DisplayObjectPtr part;
+        if (name == std::string_view(BTN_COLLECTION) && platform::library::domain().canCreate("BtnCollection")) {
+            part = platform::library::create("BtnCollection");
+        }
+        if (!part) part = platform::make<platform::Sprite>();
         part->setName(name);
         addChild(part);
     }
+    if (auto button = getChildByName(BTN_COLLECTION)) {
+        // The bar is built before the input mode is chosen: its buttons hear the mouse.
+        button->addEventListener(platform::MouseEvent::CLICK, this, &CrossPromo::onCollection);
+        button->setPosition(COLLECTION_START_X, COLLECTION_START_Y);
+        collectionPin_ = std::make_unique<controller::AutoResize>(button);
+        collectionPin_->setYPolicy(controller::AutoResize::TYPE_RELATIVE, 0);
+    }
     applyLayout(false);
     setVisible(false);
+}
+
+CrossPromo::~CrossPromo() = default;
+
+void CrossPromo::onCollection(platform::Event&) {
+    if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(getChildByName(BTN_COLLECTION))) clip->gotoAndStop(1);
+    if (auto collection = RewardsCollection::getInstance()) collection->show(0);
 }
 
 void CrossPromo::setPart(const char* name, bool visible) {
@@ -48,6 +71,11 @@ void CrossPromo::applyLayout(bool isGame) {
     setPart(BTN_PRIVACY, !isGame);
     setPart(BTN_WECHAT, !isGame && vo::GameData::lang == 2);
     setPart(BTN_COLLECTION, true);
+    if (collectionPin_) {
+        collectionPin_->setXPolicy(controller::AutoResize::TYPE_RELATIVE, isGame ? 1920 : 0);
+        if (isGame) collectionPin_->setSPoint(COLLECTION_GAME_X, COLLECTION_GAME_Y);
+        else collectionPin_->setSPoint(COLLECTION_START_X, COLLECTION_START_Y);
+    }
     setPart(BTN_BACK, false);
     setPart(BTN_HOME, false);
 }

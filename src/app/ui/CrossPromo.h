@@ -3,11 +3,20 @@
 // has two layouts: the start scene's (promotion column and privacy button, the WeChat
 // button in Simplified Chinese, the collection button at the left edge) and the game's
 // (the town-map button, the collection button at the right edge). Its parts are found by
-// instance name; for now they are empty placeholders that only carry the visibility.
+// instance name; the collection button is the library's "BtnCollection", pinned to the
+// window's edge of the layout and opening the medal collection; the others are for now
+// empty placeholders that only carry the visibility.
 #include <memory>
 #include <string>
 
 #include "platform/display/Sprite.h"
+
+namespace platform {
+class Event;
+}
+namespace app::controller {
+class AutoResize;
+}
 
 namespace app::ui {
 
@@ -24,7 +33,13 @@ public:
     static std::shared_ptr<CrossPromo> getInstance();
     static void resetForTests();
 
+    // The collection button's design points: the start layout pins it to the left edge, the
+    // game's to the right edge (both to the top).
+    static constexpr double COLLECTION_START_X = 85, COLLECTION_START_Y = 100;
+    static constexpr double COLLECTION_GAME_X = 1833, COLLECTION_GAME_Y = 86;
+
     CrossPromo();
+    ~CrossPromo() override;
     std::string className() const override { return "ui.CrossPromo"; }
 
     // Switches between the start scene's layout (false) and the game's (true); the back and
@@ -41,8 +56,10 @@ public:
 private:
     void applyLayout(bool isGame);
     void setPart(const char* name, bool visible);
+    void onCollection(platform::Event& e);
 
     bool isGame_ = false;
+    std::unique_ptr<controller::AutoResize> collectionPin_;
 };
 
 }  // namespace app::ui

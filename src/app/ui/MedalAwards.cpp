@@ -12,7 +12,6 @@ const bool kInstalled = [] {
     controller::Awards::install({
         .hasGot = [](int medal) { return RewardsCollection::getInstance()->hasGot(medal); },
         .show = [](int medal) { RewardsCollection::getInstance()->show(medal); },
-        .onEggGot = [](int egg) { RewardsCollection::getInstance()->onEggGot(egg); },
     });
     return true;
 }();

@@ -226,7 +226,13 @@ TEST_F(DrawerGap, TakingTheLastCharacterOutIntoTheSceneFindsTheGroupPhotoOnce) {
     open();
     pullOut(0, 900, 500);
     EXPECT_TRUE(CaiDanController::getInstance().isGot(CaiDanController::CAI_DAN_BIG_PHOTO));
-    EXPECT_EQ(logged("group photo"), 1);
+    // The group photo plays over the scene until a touch after its end.
+    const auto photos = [this] {
+        int n = 0;
+        for (int i = 0; i < game().numChildren(); ++i) n += game().getChildAt(i)->className() == "ui.caidan.DaHeZhao";
+        return n;
+    };
+    EXPECT_EQ(photos(), 1);
     auto six = panel().getPerson(6);
     EXPECT_NE(six->parent(), panel().personList().get());
 
@@ -235,7 +241,7 @@ TEST_F(DrawerGap, TakingTheLastCharacterOutIntoTheSceneFindsTheGroupPhotoOnce) {
     settle();
     pullOut(0, 900, 500);
     EXPECT_TRUE(panel().isEmpty());
-    EXPECT_EQ(logged("group photo"), 1);
+    EXPECT_EQ(photos(), 1);
 }
 
 }  // namespace

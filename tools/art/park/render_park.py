@@ -49,6 +49,7 @@ def preview_symbols():
     for name, x in layout.SIGNPOSTS:
         signs.append(_inst("shiwai.LuBiao", x, round(layout.path_edge(x) + 6 - layout.SIGNPOST_FOOT, 1)))
     sx, sy = layout.SWITCHER
+    signs.append(_inst("HeZhao", *layout.WALL_PICTURE))
     day = [_backing(), _inst("park.DayView")] + lamps_off + signs + [
         _inst("DayNightSwitcher", sx, sy), _inst("park.ContainerView")]
     night = [_backing(), _inst("park.NightView")] + lamps_on + signs + [

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/controller/ScreenSolution.h"
 #include "app/engine/EngineKit.h"
 #include "app/ui/DiamondItem.h"
@@ -66,7 +68,9 @@ TEST_F(GiftBoxTest, AQuickTapInAlmostTheSamePlaceUnwrapsIt) {
         app::controller::ScreenSolution::getInstance().dragOffsetY = r.lift;
         tap(r.ms, r.dx);
         EXPECT_EQ(unwrapped(), r.unwraps);
-        const bool heard = !played().empty() && played().back() == "FX_DO_UNPACK";
+        // (the fifth unwrap also awards the food medal, with its own sound after this one)
+        const auto sounds = played();
+        const bool heard = std::find(sounds.begin(), sounds.end(), "FX_DO_UNPACK") != sounds.end();
         EXPECT_EQ(heard, r.unwraps);
     }
 }

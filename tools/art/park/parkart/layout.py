@@ -39,6 +39,9 @@ LAMPS = [("lamp1", 1320), ("lamp2", 6030), ("lamp3", 10420), ("lamp4", 14350), (
 SIGNPOSTS = [("zhishipaiMenKou", 300), ("bingjilingPang", 7150), ("youxishiPang", 19250)]
 SIGNPOST_FOOT = 258
 SWITCHER = (1180, 190)
+# The wall picture of the group photo (HeZhao, collection.json) hangs on the front of the
+# photo balcony, below its platform, over the middle post.
+WALL_PICTURE = (4773, 640)
 
 # The camera shows the floor from this point, 498 x 305 units of it.
 PREVIEW = (4524, 160, 498, 305)
@@ -341,10 +344,11 @@ def park(lib):
     for name, x in SIGNPOSTS:
         top.append(inst("shiwai.LuBiao", name, x=x, y=r2(path_edge(x) + 6 - SIGNPOST_FOOT)))
     top.append(inst("DayNightSwitcher", "dayNightSwitcher", x=SWITCHER[0], y=SWITCHER[1]))
+    top.append(inst("HeZhao", "heZhao", x=WALL_PICTURE[0], y=WALL_PICTURE[1]))
     top.append(inst("park.ContainerView", "containerView"))
     lib.add("WaiJingContainer", {}, "the outdoor floor's ground layer, made by the floor: no art of its own")
     lib.add("YouLeChang", {"class": "ui.YouLeChang", "content": top},
-            "the outdoor park, 20749 wide: its pictures, markers, lamps, signposts, switch and objects")
+            "the outdoor park, 20749 wide: its pictures, markers, lamps, signposts, switch, wall picture and objects")
     holes = []
     for name, _ in LAMPS:
         hx, hy = lamp_head(name)

@@ -1,0 +1,1 @@
+"""The medal collection's art: see ../make_collection.py."""
