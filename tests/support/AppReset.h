@@ -6,9 +6,11 @@
 #include "app/RiloAdsManager.h"
 #include "app/controller/CaiDanController.h"
 #include "app/controller/ExternalResManager.h"
+#include "app/controller/HintController.h"
 #include "app/controller/MouseTouch.h"
 #include "app/controller/MoviesController.h"
 #include "app/controller/ScreenSolution.h"
+#include "app/controller/SoundHintController.h"
 #include "app/controller/sound/SoundCtrller.h"
 #include "app/core/Ticker.h"
 #include "app/huawei/Huawei.h"
@@ -39,6 +41,8 @@ inline void resetAppSingletons() {
     app::controller::MoviesController::resetForTests();
     app::controller::MouseTouch::resetForTests();
     app::controller::ScreenSolution::resetForTests();
+    app::controller::HintController::resetForTests();
+    app::controller::SoundHintController::resetForTests();
     app::controller::sound::SoundCtrller::resetForTests();
     app::core::Ticker::resetForTests();
     app::vo::DayNightListener::resetForTests();
