@@ -20,6 +20,7 @@
 #include "app/ui/VovaViro.h"
 #include "app/ui/WatchVideo.h"
 #include "app/ui/WechatInfo.h"
+#include "app/ui/common/Clock.h"
 #include "app/vo/DayNightListener.h"
 #include "app/vo/GameData.h"
 
@@ -42,6 +43,7 @@ inline void resetAppSingletons() {
     app::controller::MouseTouch::resetForTests();
     app::controller::ScreenSolution::resetForTests();
     app::controller::HintController::resetForTests();
+    app::ui::common::Clock::resetForTests();
     app::controller::SoundHintController::resetForTests();
     app::controller::sound::SoundCtrller::resetForTests();
     app::core::Ticker::resetForTests();
