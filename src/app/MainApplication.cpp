@@ -5,9 +5,11 @@
 #include "app/LogApp.h"
 #include "app/RiloAdsManager.h"
 #include "app/controller/ExternalResManager.h"
+#include "app/controller/HintController.h"
 #include "app/controller/MaskController.h"
 #include "app/controller/MouseTouch.h"
 #include "app/controller/ScreenSolution.h"
+#include "app/controller/SoundHintController.h"
 #include "app/controller/sound/SoundCtrller.h"
 #include "app/core/Ticker.h"
 #include "app/ui/CrossPromo.h"
@@ -95,6 +97,8 @@ void MainApplication::buildLayers() {
     hintLayer_->setMouseEnabled(false);
     hintLayer_->setMouseChildren(false);
     addChild(hintLayer_);
+    controller::HintController::getInstance().init(hintLayer_);
+    controller::SoundHintController::getInstance().init(*st);
 
     addEventListener(ui::LoadingAnimation::LOAD_COMPLETED, this, &MainApplication::onLoadCompleted);
     addChild(ui::CrossPromo::getInstance());
@@ -211,6 +215,7 @@ void MainApplication::onActivate(platform::Event&) {
     app::log(TAG, "foreground");
     controller::sound::SoundCtrller::getInstance().autoMute(false);
     core::Ticker::getInstance().setPaused(false);
+    controller::SoundHintController::getInstance().reactive();
     if (curActivity_) curActivity_->onResume();
     platform::audio::Mixer::instance().setMasterVolume(1);
 }

@@ -25,11 +25,12 @@ TEST(Resets, EverySingleInstanceIsListedAndTheTopLayerRunsFirst) {
     const std::vector<std::vector<std::string>> layers = {
         {"GameApp"},
         {"ui.PersonPanel", "ui.CrossPromo", "ui.VovaViro", "ui.RiloAds", "ui.WechatInfo", "ui.WatchVideo",
-         "ui.RewardsCollection", "ui.common.GiftBox"},
+         "ui.RewardsCollection", "ui.common.GiftBox", "ui.common.Clock"},
         {"RiloAdsManager", "huawei.Huawei", "controller.CaiDanController", "controller.ExternalResManager",
          "controller.MoviesController", "controller.MouseTouch", "controller.ScreenSolution",
          "controller.sound.SoundCtrller", "controller.sound.ViewAndSound", "riloads.RiloAds",
-         "permissionreq.PermissionRequest"},
+         "permissionreq.PermissionRequest", "controller.HintController",
+         "controller.SoundHintController"},
         {"core.Ticker", "vo.DayNightListener", "vo.GameData"},
     };
     for (size_t upper = 0; upper + 1 < layers.size(); ++upper) {
