@@ -7,13 +7,13 @@ namespace platform {
 void Bitmap::setBitmapData(BitmapDataPtr d) {
     data_ = std::move(d);
     ++swaps_;
-    markRenderDirty();
+    contentChanged();
 }
 
 void Bitmap::setSmoothing(bool v) {
     smoothing_ = v;
     ++swaps_;
-    markRenderDirty();
+    contentChanged();
 }
 
 uint64_t Bitmap::contentVersion() const {

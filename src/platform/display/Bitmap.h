@@ -20,6 +20,7 @@ public:
     void drawContent(void* cairoContext, double alpha) const override;
     bool hitContent(double localX, double localY) const override;
     std::optional<Rect> ownBounds() const override;
+    bool contentIsPixels() const override { return true; }
 
 private:
     BitmapDataPtr data_;

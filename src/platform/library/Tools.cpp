@@ -118,9 +118,8 @@ BitmapDataPtr renderSymbolImage(const std::string& name, int frame, double scale
 bool renderSymbol(const std::string& name, int frame, double scale, const std::string& outPng, std::string* error) {
     BitmapDataPtr img = renderSymbolImage(name, frame, scale, error);
     if (!img) return false;
-    std::string err;
-    if (!img->savePng(outPng, &err)) {
-        if (error) *error = "cannot write " + outPng + (err.empty() ? "" : ": " + err);
+    if (const Status saved = img->savePng(outPng); !saved) {
+        if (error) *error = "cannot write " + outPng + ": " + saved.error();
         return false;
     }
     return true;

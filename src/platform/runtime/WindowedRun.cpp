@@ -22,12 +22,13 @@ int runWindowed(const Options& options, const ApplicationFactory& factory) {
         wo.height = options.size->height;
     }
     wo.fullscreen = options.fullscreen;
-    std::string error;
-    std::unique_ptr<SdlWindow> window = SdlWindow::open(wo, error);
-    if (!window) {
-        std::fprintf(stderr, "playpark: %s (--headless runs without a display)\n", error.c_str());
+    auto opened = SdlWindow::open(wo);
+    if (!opened) {
+        std::fprintf(stderr, "playpark: %s (--headless runs without a display)\n",
+                     opened.error().c_str());
         return 1;
     }
+    std::unique_ptr<SdlWindow> window = std::move(*opened);
     {
         int dw = 0, dh = 0;
         window->drawableSize(dw, dh);
@@ -39,13 +40,19 @@ int runWindowed(const Options& options, const ApplicationFactory& factory) {
         AudioSession audio(false);
         input::setSupportsTouchEvents(system::touchSupported());
         input::SdlInput sdlInput(session.pointers());
-        Renderer renderer(window->renderer());
+        RendererOptions ro;
+        // Pictures half a window ahead of a scroll are made before they come in.
+        ro.warmMargin = 0.5 * so.width;
+        Renderer renderer(window->renderer(), ro);
         WindowEvents events(*window, session, sdlInput,
                             [&renderer, &window] { renderer.setTarget(window->renderer()); });
         FrameLoop& loop = session.loop();
         loop.setInputHook([&events] { events.pump(); });
         // The loop calls this only when something changed or the window asked for it.
-        loop.setRenderHook([&renderer, &session] { renderer.render(session.stage(), true); });
+        loop.setRenderHook([&renderer, &session, &loop] {
+            if (loop.drawWhole()) renderer.invalidate();
+            renderer.render(session.stage());
+        });
 
         std::unique_ptr<Application> app = factory();
         app->start(session.stage());

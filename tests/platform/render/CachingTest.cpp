@@ -17,7 +17,7 @@ protected:
     Renderer& r() { return surface.renderer(); }
     const FrameStats& last() { return r().stats().last; }
     void expectMatchesReference() {
-        auto frame = r().capture(*stage);
+        auto frame = frameOf(r(), *stage);
         ASSERT_TRUE(frame);
         const Comparison c =
             compare(*frame, *reference(*stage, kW, kH), 40, kW * kH / 300, testName());
@@ -38,9 +38,12 @@ TEST_F(Caching, AnUnchangedFrameIsNotDrawnAgain) {
     EXPECT_TRUE(r().render(*stage));
     stage->setColor(0x123456);
     EXPECT_TRUE(r().render(*stage));
+    EXPECT_TRUE(r().stats().last.whole);
     a->setX(12);  // the same value: nothing changed
     EXPECT_FALSE(r().render(*stage));
-    EXPECT_TRUE(r().render(*stage, true));
+    r().invalidate();
+    EXPECT_TRUE(r().render(*stage));
+    EXPECT_TRUE(r().stats().last.whole);
     EXPECT_EQ(r().stats().framesDrawn, 4u);
 }
 
@@ -166,7 +169,8 @@ TEST_F(Caching, MovingAMaskFlattensTheMaskedObjectAgain) {
     content->setMask(mask);
     ASSERT_TRUE(r().render(*stage));
     EXPECT_EQ(last().flattened, 1);
-    ASSERT_TRUE(r().render(*stage, true));
+    r().invalidate();
+    ASSERT_TRUE(r().render(*stage));
     EXPECT_EQ(last().flattened, 0);
     mask->setPosition(120, 90);
     ASSERT_TRUE(r().render(*stage));
@@ -213,7 +217,7 @@ TEST(CachingPictures, FullPagesAreStartedAfreshAndTheFrameStaysRight) {
         stage->addChild(s);
     }
     for (int frame = 0; frame < 2; ++frame) {
-        auto got = surface.renderer().capture(*stage);
+        auto got = frameOf(surface.renderer(), *stage);
         ASSERT_TRUE(got);
         const Comparison c = compare(*got, *reference(*stage, kW, kH), 40, kW * kH / 300,
                                      testName() + std::to_string(frame));
@@ -235,14 +239,14 @@ TEST(CachingPictures, ABigLeafIsCutIntoTilesDrawnWhereSeen) {
     ground->graphics().lineTo(5000, 100);
     ground->setX(-2000);  // the view shows ground x 2000..2200: tiles 1 and 2
     stage->addChild(ground);
-    auto frame = surface.renderer().capture(*stage);
+    auto frame = frameOf(surface.renderer(), *stage);
     ASSERT_TRUE(frame);
     EXPECT_EQ(surface.renderer().stats().last.rasterised, 2);
     Comparison c = compare(*frame, *reference(*stage, kW, kH), 40, 0, testName());
     EXPECT_EQ(c.badPixels, 0) << "worst " << c.worstDelta << "; " << c.report;
 
     ground->setX(-3000);  // tiles 2 and 3: one new
-    frame = surface.renderer().capture(*stage);
+    frame = frameOf(surface.renderer(), *stage);
     ASSERT_TRUE(frame);
     EXPECT_EQ(surface.renderer().stats().last.rasterised, 1);
     c = compare(*frame, *reference(*stage, kW, kH), 40, 0, testName() + "2");
@@ -260,13 +264,13 @@ TEST(CachingWindow, AWindowResizeDrawsAgainAtTheNewSize) {
         auto stage = make<Stage>();
         stage->addChild(box(0xE84A5F, 0, 0, 40, 40));
         EXPECT_TRUE(renderer.render(*stage));
-        EXPECT_EQ(stage->stageWidth(), 120);
         EXPECT_FALSE(renderer.render(*stage));
         SDL_SetWindowSize(window, 160, 100);
         EXPECT_TRUE(renderer.render(*stage));
-        EXPECT_EQ(stage->stageWidth(), 160);
-        EXPECT_EQ(stage->stageHeight(), 100);
-        auto frame = renderer.capture(*stage);
+        EXPECT_TRUE(renderer.stats().last.whole);
+        // The stage's size is the window's to set (WindowEvents), not the renderer's.
+        EXPECT_EQ(stage->stageWidth(), 1920);
+        auto frame = frameOf(renderer, *stage);
         ASSERT_TRUE(frame);
         EXPECT_EQ(rgb(*frame, 10, 10), 0xE84A5Fu);
     }
@@ -279,10 +283,10 @@ TEST(CachingWindow, NoRendererDrawsNothingAndSaysSo) {
     Renderer renderer(nullptr);
     auto stage = make<Stage>();
     EXPECT_FALSE(renderer.render(*stage));
-    EXPECT_EQ(renderer.capture(*stage), nullptr);
-    std::string error;
-    EXPECT_FALSE(renderer.screenshot(*stage, ::testing::TempDir() + "/none.png", &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(renderer.capture(*stage));
+    const Status shot = renderer.screenshot(*stage, ::testing::TempDir() + "/none.png");
+    EXPECT_FALSE(shot);
+    EXPECT_FALSE(shot.error().empty());
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST(FrameLoop, AFrameInWhichNothingChangedIsNotRendered) {
     int renders = 0;
     hs.loop().setRenderHook([&] { ++renders; });
     auto box = make<Sprite>();
+    box->graphics().beginFill(0xE84A5F);
+    box->graphics().drawRect(0, 0, 40, 40);
     hs.stage().addChild(box);
     hs.frames(1);
     EXPECT_EQ(renders, 1);
