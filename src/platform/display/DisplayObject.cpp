@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -10,13 +11,14 @@ namespace platform {
 
 namespace {
 
-uint64_t& generation() {
-    static uint64_t g = 1;
+// Atomic: pictures may be drawn into bitmaps on a worker thread (BitmapData::touch).
+std::atomic<uint64_t>& generation() {
+    static std::atomic<uint64_t> g{1};
     return g;
 }
 
-uint64_t& acknowledged() {
-    static uint64_t a = 0;
+std::atomic<uint64_t>& acknowledged() {
+    static std::atomic<uint64_t> a{0};
     return a;
 }
 
@@ -48,7 +50,7 @@ DisplayObject::~DisplayObject() {
 
 uint64_t DisplayObject::renderGeneration() { return generation(); }
 void DisplayObject::markRenderDirty() { ++generation(); }
-void DisplayObject::acknowledgeRenderGeneration() { acknowledged() = generation(); }
+void DisplayObject::acknowledgeRenderGeneration() { acknowledged() = generation().load(); }
 bool DisplayObject::changePending() { return generation() != acknowledged(); }
 
 void DisplayObject::noteChange(bool before) const {

@@ -160,6 +160,9 @@ public:
     // Whether the own content is a grid of pixels on whole units (a bitmap), which the
     // renderer may copy 1:1 without smoothing its edges.
     virtual bool contentIsPixels() const { return false; }
+    // The renderer holds the whole own content in its textures now (every tile at the
+    // current scale); content that can be made again may let its pixels go.
+    virtual void pixelsUploaded() const {}
     // A slot where the renderer keeps its cached images for this object.
     std::shared_ptr<void>& renderCache() const { return renderCache_; }
 

@@ -19,12 +19,12 @@ Point corner(const Matrix& m, double x, double y) { return m.apply(Point{x, y});
 
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
-// Whether every pixel of the w x h block at (x, y) of an ARGB32 image is opaque.
-bool allOpaque(const unsigned char* data, int stride, int x, int y, int w, int h) {
+// Whether every pixel of the w x h block at (x, y) of an ARGB32 image has alpha `a`.
+bool allAlpha(const unsigned char* data, int stride, int x, int y, int w, int h, uint32_t a) {
     for (int row = y; row < y + h; ++row) {
         const auto* px = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(row) * stride) + x;
         for (int i = 0; i < w; ++i) {
-            if ((px[i] >> 24) != 0xFF) return false;
+            if ((px[i] >> 24) != a) return false;
         }
     }
     return true;
@@ -99,7 +99,19 @@ LeafImage::Tile LeafImage::rasterise(Compositor& c, const DisplayObject& obj, in
     const auto* data = cairo_image_surface_get_data(img);
     const int stride = cairo_image_surface_get_stride(img);
     Tile tile;
-    tile.opaque = allOpaque(data, stride, 1, 1, w - 2, h - 2);
+    // The pad at the picture's edges that this tile holds (surface pixel = image pixel -
+    // x0 + 1, inside the seam ring).
+    tile.padLeft = x0 == 0 ? pad_ : 0;
+    tile.padTop = y0 == 0 ? pad_ : 0;
+    tile.padRight = x1 == width_ ? pad_ : 0;
+    tile.padBottom = y1 == height_ ? pad_ : 0;
+    const int iw = w - 2 - tile.padLeft - tile.padRight, ih = h - 2 - tile.padTop - tile.padBottom;
+    tile.opaque = iw > 0 && ih > 0 &&
+                  allAlpha(data, stride, 1 + tile.padLeft, 1 + tile.padTop, iw, ih, 0xFF) &&
+                  allAlpha(data, stride, 1, 1, tile.padLeft, h - 2, 0) &&
+                  allAlpha(data, stride, w - 1 - tile.padRight, 1, tile.padRight, h - 2, 0) &&
+                  allAlpha(data, stride, 1, 1, w - 2, tile.padTop, 0) &&
+                  allAlpha(data, stride, 1, h - 1 - tile.padBottom, w - 2, tile.padBottom, 0);
     tile.slot = c.upload(reinterpret_cast<const uint32_t*>(data), stride, w, h, false);
     cairo_surface_destroy(img);
     if (tile.slot.empty()) return {};
@@ -141,8 +153,16 @@ void LeafImage::warm(Compositor& c, const DisplayObject& obj, const Rect& own,
             if (c.atlas().find(tile.slot)) continue;
             tile = rasterise(c, obj, col, row);
             --budget;
+            if (!tile.slot.empty()) noteUploaded(c, obj);
         }
     }
+}
+
+void LeafImage::noteUploaded(Compositor& c, const DisplayObject& obj) {
+    for (const Tile& t : tiles_) {
+        if (!c.atlas().find(t.slot)) return;
+    }
+    obj.pixelsUploaded();
 }
 
 std::optional<Rect> LeafImage::opaqueBox(const DisplayObject& obj, const Matrix& toDevice,
@@ -155,7 +175,8 @@ std::optional<Rect> LeafImage::opaqueBox(const DisplayObject& obj, const Matrix&
     for (const Tile& t : tiles_) {
         if (!t.opaque || t.slot.empty()) return std::nullopt;
     }
-    return toDev.apply(Rect{0, 0, static_cast<double>(width_), static_cast<double>(height_)});
+    return toDev.apply(Rect{static_cast<double>(pad_), static_cast<double>(pad_),
+                            static_cast<double>(width_ - 2 * pad_), static_cast<double>(height_ - 2 * pad_)});
 }
 
 void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
@@ -169,22 +190,28 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
     const bool nearest = landsOnWholePixels(toDev);
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < cols_; ++col) {
-            const Rect box = tileBox(col, row);
+            Rect box = tileBox(col, row);
             if (cols_ * rows_ > 1 && !toDev.apply(box).intersects(clip)) continue;
-            const Point q[4] = {corner(toDev, box.x, box.y), corner(toDev, box.right(), box.y),
-                                corner(toDev, box.right(), box.bottom()),
-                                corner(toDev, box.x, box.bottom())};
             Tile& tile = tiles_[static_cast<size_t>(row * cols_ + col)];
             auto view = c.atlas().find(tile.slot);
             if (!view) {
                 tile = rasterise(c, obj, col, row);
                 view = c.atlas().find(tile.slot);
                 if (!view) continue;
+                noteUploaded(c, obj);
             }
-            const SDL_FRect src{static_cast<float>(view->rect.x + 1),
-                                static_cast<float>(view->rect.y + 1),
+            const bool copy = nearest && tile.opaque;
+            // A copied tile leaves out its blank pad.
+            const double dl = copy ? tile.padLeft : 0, dt = copy ? tile.padTop : 0;
+            box = {box.x + dl, box.y + dt, box.width - dl - (copy ? tile.padRight : 0),
+                   box.height - dt - (copy ? tile.padBottom : 0)};
+            const Point q[4] = {corner(toDev, box.x, box.y), corner(toDev, box.right(), box.y),
+                                corner(toDev, box.right(), box.bottom()),
+                                corner(toDev, box.x, box.bottom())};
+            const SDL_FRect src{static_cast<float>(view->rect.x + 1 + dl),
+                                static_cast<float>(view->rect.y + 1 + dt),
                                 static_cast<float>(box.width), static_cast<float>(box.height)};
-            c.emit(*view, src, q, BlendMode::Normal, alpha, nearest, nearest && tile.opaque);
+            c.emit(*view, src, q, BlendMode::Normal, alpha, nearest, copy);
         }
     }
 }

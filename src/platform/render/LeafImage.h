@@ -6,8 +6,8 @@
 // changes; moving, rotating or fading the object only moves the quads.
 //
 // Where the picture lands 1:1 on whole device pixels it is sampled at the nearest pixel,
-// and its fully opaque tiles are drawn without blending. Pixel content (bitmaps) shown at
-// scale 1 has no blank pad around it, so an opaque bitmap's tiles are opaque to the edge.
+// and its opaque tiles are drawn without blending (leaving out the blank pad around the
+// picture). Pixel content (bitmaps) shown at scale 1 has no pad at all.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -43,13 +43,18 @@ public:
 private:
     struct Tile {
         SlotHandle slot;
+        // Opaque inside the blank pad at the picture's edges, and the pad is clear: drawn
+        // 1:1 without the pad, it can be copied without blending.
         bool opaque = false;
+        int padLeft = 0, padTop = 0, padRight = 0, padBottom = 0;
     };
     bool prepare(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice);
     void reset(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
                int stepX, int stepY);
     Tile rasterise(Compositor& c, const DisplayObject& obj, int col, int row);
     Matrix pixelToDevice(const Matrix& toDevice) const;
+    // Tells the object when every tile is in the atlas.
+    void noteUploaded(Compositor& c, const DisplayObject& obj);
     Rect tileBox(int col, int row) const;
 
     bool valid_ = false;

@@ -181,14 +181,15 @@ TEST(PartialRedraw, OpaqueTilesOnWholePixelsAreCopiedAndCoverTheClear) {
     const FrameStats& first = surface.renderer().stats().last;
     EXPECT_GT(first.nearestQuads, 0);
     EXPECT_GT(first.opaqueQuads, 0);
-    // The balloon's box lies on the strip's tiles? No: it is over the sky, so it is cleared.
     s.figure->setX(45);  // over the opaque tiles: no clear needed there
     ASSERT_TRUE(surface.renderer().render(*s.stage));
     EXPECT_EQ(surface.renderer().stats().last.clearsSkipped, 1);
-    // At a fractional place the tiles are filtered and blended.
+    // At a fractional place the tiles (and what is on them) are filtered and blended; only
+    // the two boxes on the stage itself are still copied.
     s.strip->setX(-10.5);
+    surface.renderer().invalidate();
     ASSERT_TRUE(surface.renderer().render(*s.stage));
-    EXPECT_EQ(surface.renderer().stats().last.opaqueQuads, 0);
+    EXPECT_EQ(surface.renderer().stats().last.opaqueQuads, 2);
 }
 
 TEST(DamageRegion, BoxesMergeWhenTheyOverlapAndWhenThereAreTooMany) {
