@@ -85,6 +85,7 @@ size_t TextureAtlas::pendingBytes() const {
 SlotHandle TextureAtlas::add(const uint32_t* pixels, int stride, int w, int h, bool ring,
                              bool straight) {
     if (!pixels || w <= 0 || h <= 0) return {};
+    if (!ring && !straight && stride == w * 4) return place(w, h, pixels);  // as it comes
     copyImage(pixels, stride / 4, w, h, ring, scratch_);
     const int ow = ring ? w + 2 : w, oh = ring ? h + 2 : h;
     if (straight) unpremultiplyWithBleed(scratch_, ow, oh);
