@@ -32,6 +32,14 @@ bool allAlpha(const unsigned char* data, int stride, int x, int y, int w, int h,
 
 }  // namespace
 
+Matrix snapped(const Matrix& m) {
+    if (std::abs(m.a - 1) > 1e-9 || std::abs(m.d - 1) > 1e-9 || std::abs(m.b) > 1e-9 ||
+        std::abs(m.c) > 1e-9) {
+        return m;
+    }
+    return Matrix{1, 0, 0, 1, std::round(m.tx), std::round(m.ty)};
+}
+
 bool landsOnWholePixels(const Matrix& m) {
     return std::abs(m.a - 1) < 1e-9 && std::abs(m.d - 1) < 1e-9 && std::abs(m.b) < 1e-9 &&
            std::abs(m.c) < 1e-9 && whole(m.tx) && whole(m.ty);
@@ -170,7 +178,8 @@ std::optional<Rect> LeafImage::opaqueBox(const DisplayObject& obj, const Matrix&
     if (!valid_ || alpha < 1 || version_ != obj.contentVersion() || tiles_.empty()) {
         return std::nullopt;
     }
-    const Matrix toDev = pixelToDevice(toDevice);
+    Matrix toDev = pixelToDevice(toDevice);
+    if (pad_ == 0) toDev = snapped(toDev);
     if (!landsOnWholePixels(toDev)) return std::nullopt;
     for (const Tile& t : tiles_) {
         if (!t.opaque || t.slot.empty()) return std::nullopt;
@@ -187,6 +196,7 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
     if (!prepare(c, obj, own, toDevice)) return;
     // From picture pixels to the device.
     const Matrix toDev = pixelToDevice(toDevice);
+    const Matrix pixelSnapped = snapped(toDev);
     const bool nearest = landsOnWholePixels(toDev);
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < cols_; ++col) {
@@ -200,18 +210,20 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
                 if (!view) continue;
                 noteUploaded(c, obj);
             }
-            const bool copy = nearest && tile.opaque;
+            // Opaque pixels shown unscaled go on whole pixels even while moving by fractions.
+            const Matrix& at = tile.opaque && pad_ == 0 ? pixelSnapped : toDev;
+            const bool copy = tile.opaque && (nearest || landsOnWholePixels(at));
             // A copied tile leaves out its blank pad.
             const double dl = copy ? tile.padLeft : 0, dt = copy ? tile.padTop : 0;
             box = {box.x + dl, box.y + dt, box.width - dl - (copy ? tile.padRight : 0),
                    box.height - dt - (copy ? tile.padBottom : 0)};
-            const Point q[4] = {corner(toDev, box.x, box.y), corner(toDev, box.right(), box.y),
-                                corner(toDev, box.right(), box.bottom()),
-                                corner(toDev, box.x, box.bottom())};
+            const Point q[4] = {corner(at, box.x, box.y), corner(at, box.right(), box.y),
+                                corner(at, box.right(), box.bottom()),
+                                corner(at, box.x, box.bottom())};
             const SDL_FRect src{static_cast<float>(view->rect.x + 1 + dl),
                                 static_cast<float>(view->rect.y + 1 + dt),
                                 static_cast<float>(box.width), static_cast<float>(box.height)};
-            c.emit(*view, src, q, BlendMode::Normal, alpha, nearest, copy);
+            c.emit(*view, src, q, BlendMode::Normal, alpha, nearest || copy, copy);
         }
     }
 }

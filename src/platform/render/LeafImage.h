@@ -7,7 +7,9 @@
 //
 // Where the picture lands 1:1 on whole device pixels it is sampled at the nearest pixel,
 // and its opaque tiles are drawn without blending (leaving out the blank pad around the
-// picture). Pixel content (bitmaps) shown at scale 1 has no pad at all.
+// picture). Pixel content (bitmaps) shown at scale 1 has no pad at all; its opaque tiles are
+// placed on the nearest whole pixels also while it moves by fractions (a background
+// scrolling under the scene), so that they are always copied 1:1.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -69,5 +71,7 @@ private:
 
 // Whether `m` maps pixels 1:1 onto whole device pixels (no scale, no turn, whole offsets).
 bool landsOnWholePixels(const Matrix& m);
+// `m` moved to the nearest whole pixels when it maps pixels 1:1 but for its offset.
+Matrix snapped(const Matrix& m);
 
 }  // namespace platform::render

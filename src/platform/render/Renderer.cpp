@@ -52,9 +52,16 @@ void Renderer::setTarget(SDL_Renderer* target) {
     target_ = target;
     if (target_) compositor_ = makeCompositor();
     partial_ = options_.partialRedraw && !wholeRedrawForced() && target_;
-    // A presented accelerated renderer loses its buffer at each present: the frame is
-    // kept in a texture. Software renderers and targets never presented keep theirs.
-    useTexture_ = partial_ && options_.present && !isSoftware(target_);
+    // Software renderers and targets never presented keep their buffer. A presented
+    // accelerated one may lose it at each present: found out on the first frames, and if
+    // so the frame is kept in a texture.
+    keeping_ = partial_ && options_.present && !isSoftware(target_) ? Keeping::Unknown : Keeping::Own;
+    markersKept_ = 0;
+    useTexture_ = false;
+    if (keeping_ == Keeping::Unknown && !options_.probeKeptBuffer) {
+        keeping_ = Keeping::Texture;
+        useTexture_ = true;
+    }
     whole_ = true;
 }
 
@@ -101,13 +108,15 @@ bool Renderer::draw(const Stage& stage, int w, int h) {
     if (useTexture_) frameTexture(w, h);
     if (useTexture_) SDL_SetRenderTarget(target_, frame_);
     render::ComposeOptions co;
-    co.whole = !partial_ || whole_ || w != lastW_ || h != lastH_ || lastStagePtr_ != &stage ||
+    co.whole = !partial_ || whole_ || keeping_ == Keeping::Unknown || w != lastW_ || h != lastH_ || lastStagePtr_ != &stage ||
                lastStage_.expired() || stage.color() != lastColor_;
     co.wholeShare = options_.wholeShare;
     co.warmMargin = options_.warmMargin;
     co.warmTiles = options_.warmTiles;
     const bool drew = compositor_->compose(stage, w, h, stage.color(), co);
-    whole_ = false;
+    // A window's buffer made anew for a new size may come after this frame's present: the
+    // next frame is drawn whole too.
+    whole_ = keeping_ == Keeping::Buffer && (w != lastW_ || h != lastH_) && lastW_ >= 0;
     lastStage_ = stage.weak_from_this();
     lastStagePtr_ = &stage;
     lastColor_ = stage.color();
@@ -129,7 +138,37 @@ void Renderer::show() {
         SDL_RenderSetClipRect(target_, nullptr);
         SDL_RenderCopy(target_, frame_, nullptr, nullptr);
     }
+    if (keeping_ == Keeping::Unknown) {
+        probeKeeping();
+        return;
+    }
     if (options_.present) SDL_RenderPresent(target_);
+}
+
+void Renderer::probeKeeping() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t drawn = 0, after = 0;
+    SDL_RenderSetClipRect(target_, nullptr);
+    const bool read = SDL_RenderReadPixels(target_, &corner, SDL_PIXELFORMAT_ARGB8888, &drawn, 4) == 0;
+    // A marker a shade off the frame's own pixel, different each time.
+    const uint32_t marker = (drawn ^ (0x030303u * static_cast<uint32_t>(markersKept_ + 1))) | 0xFF000000u;
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, static_cast<Uint8>(marker >> 16), static_cast<Uint8>(marker >> 8),
+                           static_cast<Uint8>(marker), 255);
+    SDL_RenderFillRect(target_, &corner);
+    SDL_RenderPresent(target_);
+    const bool kept = read &&
+                      SDL_RenderReadPixels(target_, &corner, SDL_PIXELFORMAT_ARGB8888, &after, 4) == 0 &&
+                      (after | 0xFF000000u) == marker;
+    whole_ = true;  // the marker goes with the next frame
+    if (!kept) {
+        keeping_ = Keeping::Texture;
+        useTexture_ = true;
+        log::debug("render: the window's buffer is not kept across presents; frames are kept in a texture");
+    } else if (++markersKept_ >= 2) {
+        keeping_ = Keeping::Buffer;
+        log::debug("render: the window's buffer is kept across presents; changes are drawn into it");
+    }
 }
 
 bool Renderer::render(const Stage& stage) {

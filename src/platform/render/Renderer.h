@@ -4,8 +4,11 @@
 // multiplies per leaf); masks, blend modes, filters and cacheAsBitmap are flattened into one
 // picture. Each frame draws again only the parts of the window that changed since the last
 // one, on a target that keeps the last frame: the renderer's own buffer where it keeps it (a
-// software renderer, a target that is not presented), else a texture the size of the output
-// that is copied to the window and shown. The first frame, a new size and a new stage are
+// software renderer, a target that is not presented, a GL driver found to keep its back
+// buffer across presents), else a texture the size of the output that is copied to the
+// window and shown. Whether a presented GL buffer is kept is found out on the first frames:
+// each is drawn whole, a marker pixel is put in its corner before the present and looked
+// for after it; only a buffer that kept two markers is trusted. The first frame, a new size and a new stage are
 // drawn whole; so is every frame with partial redraw off (RendererOptions::partialRedraw,
 // or PLAYPARK_WHOLE_REDRAW=1 in the environment).
 //
@@ -43,6 +46,9 @@ struct RendererOptions {
     int atlasPages = 4;
     // Draw only what changed (see above).
     bool partialRedraw = true;
+    // Look for a presented GL buffer that survives presents (false: keep the frame in a
+    // texture there without looking).
+    bool probeKeptBuffer = true;
     // Changes over this share of the window are drawn as a whole redraw (measured on the
     // park: past about half the window, the clips and the merged boxes cost more than one
     // whole frame).
@@ -103,6 +109,10 @@ private:
     bool whole_ = true;
     bool partial_ = false;
     bool useTexture_ = false;
+    // A presented accelerated target: whether its buffer survives a present.
+    enum class Keeping { Own, Unknown, Buffer, Texture } keeping_ = Keeping::Own;
+    int markersKept_ = 0;
+    void probeKeeping();
     SDL_Texture* frame_ = nullptr;
     int frameW_ = 0, frameH_ = 0;
 };

@@ -259,12 +259,21 @@ TEST(CachingWindow, AWindowResizeDrawsAgainAtTheNewSize) {
     ASSERT_TRUE(window) << SDL_GetError();
     SDL_Renderer* sdl = createWindowRenderer(window, false);
     ASSERT_TRUE(sdl);
-    {
-        Renderer renderer(sdl);
+    // Both ways of keeping the frame on a GL window (under xvfb-run with
+    // SDL_VIDEODRIVER=x11): its buffer when it survives presents, else a texture.
+    for (bool probe : {true, false}) {
+        SDL_SetWindowSize(window, 120, 90);
+        RendererOptions options;
+        options.probeKeptBuffer = probe;
+        Renderer renderer(sdl, options);
         auto stage = make<Stage>();
         stage->addChild(box(0xE84A5F, 0, 0, 40, 40));
         EXPECT_TRUE(renderer.render(*stage));
-        EXPECT_FALSE(renderer.render(*stage));
+        // The first frames of a GL window may be drawn whole while it is found out whether
+        // its buffer survives a present.
+        int frames = 1;
+        while (renderer.render(*stage) && frames < 4) ++frames;
+        EXPECT_LT(frames, 4) << "an unchanged frame is drawn again";
         SDL_SetWindowSize(window, 160, 100);
         EXPECT_TRUE(renderer.render(*stage));
         EXPECT_TRUE(renderer.stats().last.whole);
@@ -272,7 +281,8 @@ TEST(CachingWindow, AWindowResizeDrawsAgainAtTheNewSize) {
         EXPECT_EQ(stage->stageWidth(), 1920);
         auto frame = frameOf(renderer, *stage);
         ASSERT_TRUE(frame);
-        EXPECT_EQ(rgb(*frame, 10, 10), 0xE84A5Fu);
+        EXPECT_EQ(rgb(*frame, 10, 10), 0xE84A5Fu) << (probe ? "probing" : "texture");
+        EXPECT_EQ(rgb(*frame, 150, 90), 0xFFFFFFu) << (probe ? "probing" : "texture");
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);

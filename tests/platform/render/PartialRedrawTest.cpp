@@ -88,9 +88,10 @@ std::vector<Step> steps() {
     };
 }
 
-void runSequence(Target kind) {
+void runSequence(Target kind, bool probeKeptBuffer = true) {
     RendererOptions partialOptions;
     partialOptions.partialRedraw = true;
+    partialOptions.probeKeptBuffer = probeKeptBuffer;
     // A presented window loses its buffer at each present: the frame is kept in a texture.
     partialOptions.present = kind != Target::Software;
     RendererOptions wholeOptions = partialOptions;
@@ -120,7 +121,7 @@ void runSequence(Target kind) {
         step.apply(whole);
         check(step.name);
     }
-    EXPECT_GE(partialFrames, 8) << "most steps should have redrawn only their damage";
+    EXPECT_GE(partialFrames, 6) << "most steps should have redrawn only their damage";
     // A resize: both draw the new size whole, and partial frames go on matching.
     w = 280;
     h = 240;
@@ -139,8 +140,12 @@ void runSequence(Target kind) {
 
 TEST(PartialRedraw, MatchesWholeRedrawOnTheSoftwareRenderer) { runSequence(Target::Software); }
 
-// Under xvfb-run with SDL_VIDEODRIVER=x11: the kept frame is a texture.
+// Under xvfb-run with SDL_VIDEODRIVER=x11: the frame is kept in the window's buffer when the
+// driver keeps it across presents (Mesa's software GL does), else in a texture.
 TEST(PartialRedraw, MatchesWholeRedrawOnAWindowRenderer) { runSequence(Target::Window); }
+TEST(PartialRedraw, MatchesWholeRedrawOnAWindowRendererKeepingItsFrameInATexture) {
+    runSequence(Target::Window, false);
+}
 
 TEST(PartialRedraw, OnlyTheChangedBoxIsDrawnAndAnUnchangedFrameNotAtAll) {
     RendererOptions o;
@@ -184,12 +189,16 @@ TEST(PartialRedraw, OpaqueTilesOnWholePixelsAreCopiedAndCoverTheClear) {
     s.figure->setX(45);  // over the opaque tiles: no clear needed there
     ASSERT_TRUE(surface.renderer().render(*s.stage));
     EXPECT_EQ(surface.renderer().stats().last.clearsSkipped, 1);
-    // At a fractional place the tiles (and what is on them) are filtered and blended; only
-    // the two boxes on the stage itself are still copied.
+    // At a fractional place the shapes on the strip are filtered and blended, while its
+    // opaque bitmap tiles go on the nearest whole pixels and are still copied: the three
+    // tiles in view and the two boxes on the stage itself.
     s.strip->setX(-10.5);
     surface.renderer().invalidate();
-    ASSERT_TRUE(surface.renderer().render(*s.stage));
-    EXPECT_EQ(surface.renderer().stats().last.opaqueQuads, 2);
+    auto frame = frameOf(surface.renderer(), *s.stage);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(surface.renderer().stats().last.opaqueQuads, 5);
+    const Comparison c = compare(*frame, *reference(*s.stage, kW, kH), 40, kW * kH / 300, testName());
+    EXPECT_LE(c.badPixels, kW * kH / 300) << "worst " << c.worstDelta << "; " << c.report;
 }
 
 TEST(DamageRegion, BoxesMergeWhenTheyOverlapAndWhenThereAreTooMany) {
