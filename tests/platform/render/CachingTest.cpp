@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "platform/render/TextureAtlas.h"
 
 namespace rendertest {
 namespace {
@@ -297,6 +299,70 @@ TEST(CachingWindow, NoRendererDrawsNothingAndSaysSo) {
     const Status shot = renderer.screenshot(*stage, ::testing::TempDir() + "/none.png");
     EXPECT_FALSE(shot);
     EXPECT_FALSE(shot.error().empty());
+}
+
+}  // namespace
+}  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+TEST(CachingMemory, PixelsWithASourceGoOnceUploadedAndComeBackForANewDevice) {
+    RendererOptions o;
+    o.present = false;
+    auto first = std::make_unique<Surface>(Target::Software, 200, 160, o);
+    auto stage = make<Stage>();
+    stage->setSize(200, 160);
+    int made = 0;
+    auto pixels = [&made] {
+        ++made;
+        auto data = std::make_shared<BitmapData>(120, 90, true, 0);
+        data->fillRect(Rect{0, 0, 120, 90}, 0xFF2E86DEu);
+        data->fillRect(Rect{10, 10, 20, 20}, 0xFFE84A5Fu);
+        return data;
+    };
+    auto tile = make<Bitmap>(pixels(), true);
+    tile->setPixelSource(pixels);
+    tile->setPosition(30, 20);
+    stage->addChild(tile);
+    const uint64_t version = tile->contentVersion();
+    auto frame = frameOf(first->renderer(), *stage);
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(tile->holdsPixels()) << "the renderer holds the picture now";
+    EXPECT_EQ(tile->contentVersion(), version);
+    EXPECT_EQ(rgb(*frame, 45, 35), 0xE84A5Fu);
+    // Moving it needs no pixels.
+    tile->setX(31);
+    ASSERT_TRUE(first->renderer().render(*stage));
+    EXPECT_EQ(first->renderer().stats().last.rasterised, 0);
+    EXPECT_EQ(made, 1);
+    // A new device (or a screenshot by another renderer) makes them again from the source.
+    first.reset();
+    Surface second(Target::Software, 200, 160, o);
+    frame = frameOf(second.renderer(), *stage);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(rgb(*frame, 46, 35), 0xE84A5Fu);
+    EXPECT_EQ(tile->contentVersion(), version);
+    ASSERT_TRUE(tile->bitmapData());
+    EXPECT_EQ(tile->bitmapData()->width(), 120);
+}
+
+TEST(CachingMemory, PagesKeepNoCopyOfWhatTheyUploaded) {
+    SoftwareTarget target(64, 64);
+    ASSERT_TRUE(target.ok());
+    render::AtlasLimits limits;
+    limits.shadowPages = true;  // the batched way GL renderers take
+    render::TextureAtlas pages(target.renderer(), limits);
+    render::TextureAtlas* atlas = &pages;
+    std::vector<uint32_t> px(16 * 16, 0xFF00FF00u);
+    const auto slot = atlas->add(px.data(), 16 * 4, 16, 16, false, false);
+    ASSERT_FALSE(slot.empty());
+    EXPECT_EQ(atlas->pendingBytes(), 16u * 16u * 4u);
+    const auto view = atlas->find(slot);
+    ASSERT_TRUE(view);
+    atlas->commit(view->texture);
+    EXPECT_EQ(atlas->pendingBytes(), 0u);
 }
 
 }  // namespace
