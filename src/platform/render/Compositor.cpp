@@ -276,14 +276,14 @@ void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, 
 }
 
 void Compositor::warmUp() {
-    int budget = warm_.empty() ? 0 : options_.warmTiles;
+    double budget = warm_.empty() ? 0 : options_.warmPixels;
     for (const Warm& w : warm_) {
         if (budget <= 0) break;
         const auto own = w.obj->ownBounds();
         if (!own) continue;
-        const int before = budget;
+        const int before = stats_.rasterised;
         cacheFor(*w.obj)->leaf.warm(*this, *w.obj, *own, w.toDevice, warmRegion_, budget);
-        stats_.warmed += before - budget;
+        stats_.warmed += stats_.rasterised - before;
     }
     warm_.clear();
 }

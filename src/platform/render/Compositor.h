@@ -37,8 +37,8 @@ struct ComposeOptions {
     size_t maxBoxes = 6;
     // Pictures this far outside the window (device pixels) are made ahead of need...
     double warmMargin = 0;
-    // ...at most this many tiles a frame.
-    int warmTiles = 1;
+    // ...at most this many pixels of them a frame.
+    double warmPixels = 0;
 };
 
 class Compositor {

@@ -151,7 +151,7 @@ bool LeafImage::prepare(Compositor& c, const DisplayObject& obj, const Rect& own
 }
 
 void LeafImage::warm(Compositor& c, const DisplayObject& obj, const Rect& own,
-                     const Matrix& toDevice, const Rect& region, int& budget) {
+                     const Matrix& toDevice, const Rect& region, double& budget) {
     if (budget <= 0 || !prepare(c, obj, own, toDevice)) return;
     const Matrix toDev = pixelToDevice(toDevice);
     for (int row = 0; row < rows_ && budget > 0; ++row) {
@@ -160,7 +160,8 @@ void LeafImage::warm(Compositor& c, const DisplayObject& obj, const Rect& own,
             Tile& tile = tiles_[static_cast<size_t>(row * cols_ + col)];
             if (c.atlas().find(tile.slot)) continue;
             tile = rasterise(c, obj, col, row);
-            --budget;
+            const Rect made = tileBox(col, row);
+            budget -= made.width * made.height;
             if (!tile.slot.empty()) noteUploaded(c, obj);
         }
     }

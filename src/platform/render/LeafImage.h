@@ -28,10 +28,10 @@ public:
     // Draws the object's content (whose own bounds are `own`) with `toDevice` at `alpha`.
     void draw(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
               double alpha);
-    // Rasterises missing tiles that meet `region` (device pixels), at most `budget` of them
-    // (counted down); nothing is drawn.
+    // Rasterises missing tiles that meet `region` (device pixels) while `budget` (pixels,
+    // counted down) lasts; nothing is drawn.
     void warm(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
-              const Rect& region, int& budget);
+              const Rect& region, double& budget);
     // The device box the picture covers with opaque pixels when drawn with `toDevice` at
     // `alpha`: every tile is there and opaque, and the picture lands 1:1 on whole pixels.
     std::optional<Rect> opaqueBox(const DisplayObject& obj, const Matrix& toDevice,

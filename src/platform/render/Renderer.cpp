@@ -112,7 +112,7 @@ bool Renderer::draw(const Stage& stage, int w, int h) {
                lastStage_.expired() || stage.color() != lastColor_;
     co.wholeShare = options_.wholeShare;
     co.warmMargin = options_.warmMargin;
-    co.warmTiles = options_.warmTiles;
+    co.warmPixels = options_.warmPixels;
     const bool drew = compositor_->compose(stage, w, h, stage.color(), co);
     // A window's buffer made anew for a new size may come after this frame's present: the
     // next frame is drawn whole too.

@@ -54,9 +54,10 @@ struct RendererOptions {
     // whole frame).
     double wholeShare = 0.5;
     // Pictures up to this many pixels outside the window are made ahead of need, at most
-    // `warmTiles` tiles a drawn frame, so that one scrolling in is ready.
+    // `warmPixels` of them a drawn frame (at least one tile), so that one scrolling in is
+    // ready.
     double warmMargin = 0;
-    int warmTiles = 1;
+    double warmPixels = 1 << 20;
 };
 
 class Renderer {

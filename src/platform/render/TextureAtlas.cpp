@@ -117,8 +117,11 @@ SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
     bool placed = false;
     if (paged) {
         placed = placeOnPage(w, h, slot);
-        if (!placed) {
-            evictIdle(true);
+        // Full: make room from pictures not drawn lately, the longest unused first (a
+        // picture not drawn in the last two frames is off the window).
+        for (uint64_t idle : {limits_.idleFrames, limits_.idleFrames / 4, uint64_t{2}}) {
+            if (placed) break;
+            evictIdle(true, idle);
             placed = placeOnPage(w, h, slot);
         }
         if (!placed && static_cast<int>(pages_.size()) < limits_.maxPages) {
@@ -141,7 +144,7 @@ SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
     if (!placed) {
         // A texture of its own (also the way out when the pages are full this frame).
         if (soloBytes_ + static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > limits_.soloBudget) {
-            evictIdle(false);
+            evictIdle(false, limits_.idleFrames);
         }
         SDL_Texture* t = createTexture(w, h);
         if (!t) return {};
@@ -198,11 +201,11 @@ void TextureAtlas::freeSlot(uint32_t index) {
     freeSlots_.push_back(index);
 }
 
-void TextureAtlas::evictIdle(bool pagedOnly) {
+void TextureAtlas::evictIdle(bool pagedOnly, uint64_t idleFrames) {
     for (uint32_t i = 0; i < slots_.size(); ++i) {
         const Slot& s = slots_[i];
         if (!s.live || (pagedOnly && s.page < 0)) continue;
-        if (s.lastUsed + limits_.idleFrames < frame_) freeSlot(i);
+        if (s.lastUsed + idleFrames < frame_) freeSlot(i);
     }
 }
 

@@ -105,7 +105,7 @@ private:
     SlotHandle place(int w, int h, const uint32_t* data);
     bool placeOnPage(int w, int h, Slot& slot);
     SDL_Texture* createTexture(int w, int h);
-    void evictIdle(bool pagedOnly);
+    void evictIdle(bool pagedOnly, uint64_t idleFrames);
     void freeSlot(uint32_t index);
     void store(Slot& slot, const uint32_t* data);
 
