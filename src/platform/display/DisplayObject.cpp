@@ -57,6 +57,20 @@ void DisplayObject::noteChange(bool before) const {
     if (before || changePending() || showsOnStage()) markRenderDirty();
 }
 
+namespace {
+// `r` widened by how far the blur filters among `filters` spread it.
+Rect blurred(Rect r, const std::vector<Filter>& filters) {
+    for (const Filter& f : filters) {
+        if (const auto* b = std::get_if<BlurFilter>(&f)) {
+            const double q = std::max(1, b->quality);
+            const double gx = b->blurX * q + 2, gy = b->blurY * q + 2;
+            r = Rect{r.x - gx, r.y - gy, r.width + 2 * gx, r.height + 2 * gy};
+        }
+    }
+    return r;
+}
+}  // namespace
+
 bool DisplayObject::showsOnStage() const { return showsOnStageAt(0); }
 
 bool DisplayObject::showsOnStageAt(int depth) const {
@@ -78,6 +92,8 @@ bool DisplayObject::showsOnStageAt(int depth) const {
             r = r.intersection(*p->scrollRect_);
             if (r.isEmpty()) return false;
         }
+        // An ancestor's blur spreads what lies below it.
+        if (p != this) r = blurred(r, p->filters_);
         r = p->localMatrix().apply(r);
     }
     const Rect window{0, 0, static_cast<double>(stage->stageWidth()),
@@ -95,15 +111,7 @@ std::optional<Rect> DisplayObject::ownPaintBounds() const {
 const std::optional<Rect>& DisplayObject::paintBounds() const {
     if (paintBoundsValid_) return paintBounds_;
     std::optional<Rect> r = ownPaintBounds();
-    if (r) {
-        for (const Filter& f : filters_) {
-            if (const auto* b = std::get_if<BlurFilter>(&f)) {
-                const double q = std::max(1, b->quality);
-                const double gx = b->blurX * q + 2, gy = b->blurY * q + 2;
-                r = Rect{r->x - gx, r->y - gy, r->width + 2 * gx, r->height + 2 * gy};
-            }
-        }
-    }
+    if (r) r = blurred(*r, filters_);
     paintBounds_ = r;
     paintBoundsValid_ = true;
     return paintBounds_;
