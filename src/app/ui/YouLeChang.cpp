@@ -12,6 +12,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/Domain.h"
+#include "platform/library/MovieClip.h"
 
 namespace app::ui {
 
@@ -20,6 +21,14 @@ constexpr const char* TAG = "ui.YouLeChang";
 constexpr double kStepOfWindow = 1.2;
 // Without a measured window the tiles are cut for the design width.
 constexpr double kDesignWidth = 1920;
+
+// The art is drawn from on the worker thread: its timelines must not move it meanwhile.
+void stopTimelines(platform::DisplayObject& obj) {
+    if (auto* clip = dynamic_cast<platform::MovieClip*>(&obj)) clip->stop();
+    if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(&obj)) {
+        for (const auto& child : c->children()) stopTimelines(*child);
+    }
+}
 
 // A tile's picture drawn from the park's art.
 platform::BitmapDataPtr drawTile(double x, double width, const platform::DisplayObject& source) {
@@ -131,6 +140,9 @@ void YouLeChang::initUI() {
     }
     if (dayPicture_) removeChild(dayPicture_.get());
     if (nightPicture_) removeChild(nightPicture_.get());
+    for (const auto& picture : {dayPicture_, nightPicture_}) {
+        if (picture) stopTimelines(*picture);
+    }
     if (!dayPicture_ && !nightPicture_) return;
 
     worker_ = std::make_shared<TileWorker>();
