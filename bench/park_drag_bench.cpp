@@ -2,6 +2,8 @@
 // fingers (the target: a frame under 16 ms), and the memory of the running park (the target:
 // under 300 MB resident).
 //
+// Every case reports the median (p50), 99th percentile (p99) and worst (max) of its frames.
+//
 // Every benchmark frame is what the frame loop does in the program: each finger moves a
 // little (the drag road moves its character), then one frame runs (the game's ticks, the
 // tweens, the timelines) and the compositor draws it. The park is the real one from the clip
@@ -9,8 +11,10 @@
 //
 //   ScrollEndToEnd  one finger held at the window's edge scrolls the park from end to end
 //                   (there, then back), the other nineteen still wiggling; the frame time's
-//                   mean, 95th percentile and worst, the frames over 16 ms, and the peak
-//                   resident memory (VmHWM) of the process.
+//                   and the render time's median, 99th percentile and worst, the frames over
+//                   16 ms, and the peak resident memory (VmHWM) of the process. Run twice:
+//                   /partial draws only what changed (as the program does), /whole every
+//                   frame whole (the renderer before partial redraw), side by side.
 //   DragFrame       frames at one place of the park (left end, middle, right end).
 //   JumpFrame       the first frame at a place: the park jumps to another place, so the
 //                   tiles there are drawn (jump_ms: the move itself, where the park makes
@@ -68,6 +72,15 @@ constexpr double kEdgeInset = 15;
 constexpr double kBudgetMs = 16;
 // The most frames one pass of the scroll may take before it counts as stuck.
 constexpr int kMaxPassFrames = 5000;
+
+// CPU time of the whole process (the GL driver's threads included), in ms: less moved by
+// other programs on the machine than the wall time.
+double processCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return 1000.0 * static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
 
 double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -138,6 +151,23 @@ struct Target {
     }
 };
 
+// Median, 99th percentile and worst of a set of times.
+struct Spread {
+    double p50 = 0, p99 = 0, max = 0;
+};
+Spread spread(std::vector<double> v) {
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    const auto at = [&](double q) { return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)]; };
+    return {at(0.5), at(0.99), v.back()};
+}
+void putSpread(benchmark::State& state, const std::string& name, const std::vector<double>& v) {
+    const Spread s = spread(v);
+    state.counters[name + "_p50"] = s.p50;
+    state.counters[name + "_p99"] = s.p99;
+    state.counters[name + "_max"] = s.max;
+}
+
 struct FrameTime {
     double totalMs = 0;
     double renderMs = 0;  // the compositor's part, the driver's work included
@@ -179,10 +209,11 @@ public:
         screen.update(kW, kH);
         app::controller::MouseTouch::init();
 
-        renderer_ = std::make_unique<Renderer>(target_.sdl);
+        useRenderer(true);
         session_->loop().setRenderHook([this] {
             const auto r0 = Clock::now();
-            renderer_->render(session_->stage(), true);
+            if (session_->loop().drawWhole()) renderer_->invalidate();
+            renderer_->render(session_->stage());
             target_.finish();
             renderMs_ += msSince(r0);
             drawn_ = true;
@@ -220,6 +251,15 @@ public:
     }
     ParkScene(const ParkScene&) = delete;
     ParkScene& operator=(const ParkScene&) = delete;
+
+    // A new renderer that draws only what changed (`partial`) or every frame whole; its
+    // pictures are made again.
+    void useRenderer(bool partial) {
+        RendererOptions ro;
+        ro.partialRedraw = partial;
+        ro.warmMargin = 0.5 * kW;  // as the program's window does
+        renderer_ = std::make_unique<Renderer>(target_.sdl, ro);
+    }
 
     const std::string& error() const { return error_; }
     double setupMs() const { return setupMs_; }
@@ -360,14 +400,15 @@ void settle(ParkScene& s, int frames) {
 
 // One iteration is one pass of the park from one end to the other, the first towards the
 // right end; the frame counters cover every frame of the passes.
-void BM_ScrollEndToEnd(benchmark::State& state) {
+void BM_ScrollEndToEnd(benchmark::State& state, bool partial) {
     ParkScene* s = scene(state);
     if (!s) return;
+    s->useRenderer(partial);
     s->jumpTo(0);
     settle(*s, 3);
-    std::vector<double> times;
-    double renderSum = 0;
+    std::vector<double> times, renders;
     bool towardsRight = true;
+    const double cpu0 = processCpuMs();
     for (auto _ : state) {
         const Point lead = ParkScene::edgePoint(towardsRight);
         const double goal = s->placeX(towardsRight ? 1 : 0);
@@ -375,7 +416,7 @@ void BM_ScrollEndToEnd(benchmark::State& state) {
         while (s->game().sceneX() != goal && n < kMaxPassFrames) {
             const FrameTime t = s->frame(&lead);
             times.push_back(t.totalMs);
-            renderSum += t.renderMs;
+            renders.push_back(t.renderMs);
             ++n;
         }
         if (s->game().sceneX() != goal) {
@@ -384,26 +425,23 @@ void BM_ScrollEndToEnd(benchmark::State& state) {
         }
         towardsRight = !towardsRight;
     }
+    const double cpu = processCpuMs() - cpu0;
+    settle(*s, 2);
+    s->useRenderer(true);
     settle(*s, 2);
     if (times.empty()) return;
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    double sum = 0;
-    for (double t : times) sum += t;
     const auto frames = static_cast<double>(times.size());
     state.counters["frames"] = frames;
-    state.counters["frame_ms"] = sum / frames;
-    state.counters["render_ms"] = renderSum / frames;
-    state.counters["p50_ms"] = sorted[static_cast<size_t>(0.50 * (frames - 1))];
-    state.counters["p95_ms"] = sorted[static_cast<size_t>(0.95 * (frames - 1))];
-    state.counters["p99_ms"] = sorted[static_cast<size_t>(0.99 * (frames - 1))];
-    state.counters["max_ms"] = sorted.back();
+    state.counters["cpu_ms_per_frame"] = cpu / frames;
+    putSpread(state, "frame", times);
+    putSpread(state, "render", renders);
     state.counters["over_16ms"] = static_cast<double>(
-        sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), kBudgetMs));
+        std::count_if(times.begin(), times.end(), [](double t) { return t > kBudgetMs; }));
     state.counters["peak_rss_MB"] = statusMb("VmHWM");
     state.counters["rss_MB"] = statusMb("VmRSS");
 }
-BENCHMARK(BM_ScrollEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_ScrollEndToEnd, partial, true)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_ScrollEndToEnd, whole, false)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Frames at one place: `share` of the way from the left end to the right end.
 void BM_DragFrame(benchmark::State& state, double share) {
@@ -411,24 +449,19 @@ void BM_DragFrame(benchmark::State& state, double share) {
     if (!s) return;
     s->jumpTo(share);
     settle(*s, 5);
-    double renderSum = 0, maxMs = 0;
+    std::vector<double> times, renders;
     int drawn = 0;
-    std::vector<double> times;
     const uint64_t rasterised0 = s->rasterised();
     for (auto _ : state) {
         const FrameTime t = s->frame();
-        renderSum += t.renderMs;
-        maxMs = std::max(maxMs, t.totalMs);
         times.push_back(t.totalMs);
+        renders.push_back(t.renderMs);
         drawn += t.drawn ? 1 : 0;
     }
     const auto n = static_cast<double>(state.iterations());
     const FrameStats& last = s->renderer().stats().last;
-    std::sort(times.begin(), times.end());
-    state.counters["render_ms"] = renderSum / n;
-    state.counters["p50_ms"] = times[static_cast<size_t>(0.50 * (n - 1))];
-    state.counters["p99_ms"] = times[static_cast<size_t>(0.99 * (n - 1))];
-    state.counters["max_ms"] = maxMs;
+    putSpread(state, "frame", times);
+    putSpread(state, "render", renders);
     state.counters["drawn"] = drawn / n;
     state.counters["rasterised"] = static_cast<double>(s->rasterised() - rasterised0) / n;
     state.counters["quads"] = last.quads;
@@ -448,19 +481,19 @@ void BM_JumpFrame(benchmark::State& state) {
     size_t next = 0;
     s->jumpTo(places[next]);
     settle(*s, 3);
-    double renderSum = 0, jumpSum = 0;
+    std::vector<double> jumps, renders;
     const uint64_t uploads0 = s->uploads();
     for (auto _ : state) {
         next = (next + 1) % 3;
         const auto t0 = Clock::now();
         s->jumpTo(places[next]);
-        jumpSum += msSince(t0);
+        jumps.push_back(msSince(t0));
         const FrameTime t = s->frame();
-        renderSum += t.renderMs;
+        renders.push_back(t.renderMs);
     }
     const auto n = static_cast<double>(state.iterations());
-    state.counters["jump_ms"] = jumpSum / n;
-    state.counters["render_ms"] = renderSum / n;
+    putSpread(state, "jump", jumps);
+    putSpread(state, "render", renders);
     state.counters["uploads"] = static_cast<double>(s->uploads() - uploads0) / n;
 }
 BENCHMARK(BM_JumpFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -471,13 +504,17 @@ void BM_FirstFrame(benchmark::State& state) {
     if (!s) return;
     s->jumpTo(0);
     settle(*s, 3);
+    std::vector<double> times;
     for (auto _ : state) {
+        const auto t0 = Clock::now();
         Renderer fresh(targetSlot()->sdl);
-        fresh.render(s->stage(), true);
+        fresh.render(s->stage());
         targetSlot()->finish();
+        times.push_back(msSince(t0));
         state.counters["rasterised"] = fresh.stats().last.rasterised;
         state.counters["uploads"] = fresh.stats().last.uploads;
     }
+    putSpread(state, "frame", times);
     // The scene's own compositor makes its pictures again before anything else is timed.
     settle(*s, 2);
 }

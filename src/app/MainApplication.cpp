@@ -234,9 +234,19 @@ PLATFORM_REGISTER_CLASS("MainApplication", MainApplication);
 
 // --- the program's application ---------------------------------------------------------------
 
+MainApplicationRunner::~MainApplicationRunner() {
+    if (loading_.valid()) loading_.wait();
+}
+
+void MainApplicationRunner::prepare() {
+    if (!loading_.valid() && platform::library::domain().libraries().empty()) {
+        loading_ = std::async(std::launch::async, [] { return platform::library::loadStartupLibraries(); });
+    }
+}
+
 void MainApplicationRunner::start(platform::Stage& stage) {
-    if (platform::library::domain().libraries().empty()) {
-        const auto errors = platform::library::loadStartupLibraries();
+    if (loading_.valid() || platform::library::domain().libraries().empty()) {
+        const auto errors = loading_.valid() ? loading_.get() : platform::library::loadStartupLibraries();
         if (!errors.empty()) {
             for (const auto& e : errors) platform::log::error(e.text());
             platform::log::error("[MainApplication] the clip library does not load; the app ends");

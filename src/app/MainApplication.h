@@ -10,11 +10,14 @@
 // to a fade through black into the game scene, which starts on "MaskComplete". The current
 // activity gets every "Ticker" tick, and is paused and resumed with the app's foreground
 // (sound muted, ticks paused and the root volume at 0 while in the background).
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/core/TickVo.h"
 #include "platform/display/Sprite.h"
+#include "platform/library/Error.h"
 #include "platform/library/MovieClip.h"
 #include "platform/runtime/Application.h"
 
@@ -85,6 +88,9 @@ private:
 // The program's application: loads the clip library and puts the root clip on the stage.
 class MainApplicationRunner : public platform::runtime::Application {
 public:
+    ~MainApplicationRunner() override;
+    // Loads and checks the clip library on a worker thread while the window comes up.
+    void prepare() override;
     void start(platform::Stage& stage) override;
     void stop() override;
 
@@ -92,6 +98,7 @@ public:
 
 private:
     std::shared_ptr<MainApplication> root_;
+    std::future<std::vector<platform::library::Error>> loading_;
 };
 
 }  // namespace app

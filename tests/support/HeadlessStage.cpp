@@ -73,10 +73,9 @@ DisplayObjectPtr HeadlessStage::find(std::string_view path) const {
 }
 
 bool HeadlessStage::screenshot(const std::string& path, std::string* error) {
-    std::string reason;
-    const bool ok = session_->screenshot(path, reason);
-    if (!ok && error) *error = reason;
-    return ok;
+    const platform::Status shot = session_->screenshot(path);
+    if (!shot && error) *error = shot.error();
+    return shot.ok();
 }
 
 }  // namespace testsupport

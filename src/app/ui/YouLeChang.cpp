@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "app/Log.h"
 #include "app/controller/ScreenSolution.h"
@@ -11,6 +12,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/Domain.h"
+#include "platform/library/MovieClip.h"
 
 namespace app::ui {
 
@@ -19,7 +21,73 @@ constexpr const char* TAG = "ui.YouLeChang";
 constexpr double kStepOfWindow = 1.2;
 // Without a measured window the tiles are cut for the design width.
 constexpr double kDesignWidth = 1920;
+
+// The art is drawn from on the worker thread: its timelines must not move it meanwhile.
+void stopTimelines(platform::DisplayObject& obj) {
+    if (auto* clip = dynamic_cast<platform::MovieClip*>(&obj)) clip->stop();
+    if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(&obj)) {
+        for (const auto& child : c->children()) stopTimelines(*child);
+    }
+}
+
+// A tile's picture drawn from the park's art.
+platform::BitmapDataPtr drawTile(double x, double width, const platform::DisplayObject& source) {
+    const int w = static_cast<int>(std::ceil(width));
+    const int h = static_cast<int>(YouLeChang::TILE_HEIGHT);
+    auto data = std::make_shared<platform::BitmapData>(w, h, true, 0);
+    data->draw(source, platform::Matrix::translation(-x, 0));
+    return data;
+}
 }  // namespace
+
+// Draws one tile picture at a time on a worker thread. The art is read by one thread at a
+// time: the frame thread waits (drawNow) before it draws from it.
+class YouLeChang::TileWorker {
+public:
+    ~TileWorker() { wait(); }
+
+    bool busy() const { return job_.valid(); }
+    // Starts the picture of `key` unless one is being drawn or is ready already.
+    void start(int key, double x, double width, std::shared_ptr<platform::DisplayObject> source) {
+        if (busy() || ready(key)) return;
+        running_ = key;
+        job_ = std::async(std::launch::async, [x, width, source] { return drawTile(x, width, *source); });
+    }
+    // The picture of `key` if it was drawn ahead (waiting for it when it is being drawn).
+    platform::BitmapDataPtr take(int key) {
+        if (busy() && running_ == key) wait();
+        for (auto it = done_.begin(); it != done_.end(); ++it) {
+            if (it->first == key) {
+                auto data = std::move(it->second);
+                done_.erase(it);
+                return data;
+            }
+        }
+        return nullptr;
+    }
+    // The picture drawn on this thread, after any picture in progress.
+    platform::BitmapDataPtr drawNow(double x, double width, const platform::DisplayObject& source) {
+        wait();
+        return drawTile(x, width, source);
+    }
+    // Pictures drawn ahead for tiles the scroll left behind are dropped.
+    template <class Keep>
+    void dropUnless(Keep&& keep) {
+        std::erase_if(done_, [&](const auto& d) { return !keep(d.first); });
+    }
+    bool ready(int key) const {
+        return std::any_of(done_.begin(), done_.end(), [key](const auto& d) { return d.first == key; });
+    }
+
+private:
+    void wait() {
+        if (!job_.valid()) return;
+        done_.emplace_back(running_, job_.get());
+    }
+    std::future<platform::BitmapDataPtr> job_;
+    int running_ = -1;
+    std::vector<std::pair<int, platform::BitmapDataPtr>> done_;
+};
 
 std::vector<YouLeChang::Tile> YouLeChang::cut(double windowWidth, double units) {
     std::vector<Tile> out;
@@ -72,21 +140,55 @@ void YouLeChang::initUI() {
     }
     if (dayPicture_) removeChild(dayPicture_.get());
     if (nightPicture_) removeChild(nightPicture_.get());
+    for (const auto& picture : {dayPicture_, nightPicture_}) {
+        if (picture) stopTimelines(*picture);
+    }
     if (!dayPicture_ && !nightPicture_) return;
 
+    worker_ = std::make_shared<TileWorker>();
     bgs = cut(windowWidth);
     app::log(TAG, "tiles", bgs.size(), "step", bgs.empty() ? 0.0 : bgs.front().width - TILE_OVERLAP);
     if (!bgs.empty()) attach(bgs.front());
 }
 
+namespace {
+// Which picture of which tile a worker job is: two a tile (day and night).
+int pictureKey(const std::vector<YouLeChang::Tile>& tiles, const YouLeChang::Tile& tile, bool night) {
+    return 2 * static_cast<int>(&tile - tiles.data()) + (night ? 1 : 0);
+}
+}  // namespace
+
 platform::DisplayObjectPtr YouLeChang::tilePicture(const Tile& tile,
                                                    const std::shared_ptr<platform::DisplayObject>& source) const {
     if (!source) return nullptr;
-    const int w = static_cast<int>(std::ceil(tile.width));
-    const int h = static_cast<int>(TILE_HEIGHT);
-    auto data = std::make_shared<platform::BitmapData>(w, h, true, 0);
-    data->draw(*source, platform::Matrix::translation(-tile.x, 0));
-    return platform::make<platform::Bitmap>(data, true);
+    const bool night = source == nightPicture_;
+    platform::BitmapDataPtr data = worker_ ? worker_->take(pictureKey(bgs, tile, night)) : nullptr;
+    if (!data) data = worker_ ? worker_->drawNow(tile.x, tile.width, *source) : drawTile(tile.x, tile.width, *source);
+    auto bitmap = platform::make<platform::Bitmap>(data, true);
+    // Its pixels go once they are in the renderer's textures and are drawn again if needed.
+    bitmap->setPixelSource([worker = worker_, x = tile.x, width = tile.width, source] {
+        return worker ? worker->drawNow(x, width, *source) : drawTile(x, width, *source);
+    });
+    return bitmap;
+}
+
+void YouLeChang::prefetch(double left, double right) {
+    if (!worker_) return;
+    if (left != lastLeft_) heading_ = left > lastLeft_ ? 1 : -1;
+    lastLeft_ = left;
+    const double reach = right - left;  // one window ahead
+    const bool night = !vo::DayNightListener::getInstance().isDay();
+    const Tile* next = nullptr;
+    for (const Tile& tile : bgs) {
+        const bool ahead = heading_ > 0 ? tile.x >= right + TILE_OVERLAP && tile.x < right + reach
+                                        : tile.x + tile.width <= left && tile.x + tile.width > left - reach;
+        if (ahead && !tile.view && (!next || (heading_ > 0) == (tile.x < next->x))) next = &tile;
+    }
+    const int dayKey = next ? pictureKey(bgs, *next, false) : -1;
+    worker_->dropUnless([&](int key) { return key == dayKey || key == dayKey + 1; });
+    if (!next) return;
+    if (dayPicture_) worker_->start(dayKey, next->x, next->width, dayPicture_);
+    if (night && nightPicture_ && !worker_->busy()) worker_->start(dayKey + 1, next->x, next->width, nightPicture_);
 }
 
 std::shared_ptr<base::DayNight> YouLeChang::makeTile(const Tile& tile) const {
@@ -127,6 +229,7 @@ void YouLeChang::update() {
         if (tile.x > left - tile.width && tile.x < right + TILE_OVERLAP) attach(tile);
         else detach(tile);
     }
+    prefetch(left, right);
 }
 
 std::vector<int> YouLeChang::attachedTiles() const {

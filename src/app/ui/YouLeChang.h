@@ -13,6 +13,12 @@
 // only once night falls while it is attached (or when it is attached at night), so the day
 // costs one picture per tile. The pictures themselves leave the floor once the tiles are cut
 // and are kept only to draw tiles from.
+//
+// Drawing a tile's picture takes longer than a frame, so the next tile in the direction of
+// the scroll (within a window width of the window) is drawn ahead on a worker thread and
+// taken when it is attached; only one picture is drawn at a time, and the frame thread
+// waits for it before it draws from the same art itself. A tile's pixels are let go once
+// the renderer holds them in its textures, and drawn again from the art when needed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,15 +74,21 @@ protected:
     std::vector<Tile> bgs;
 
 private:
+    class TileWorker;
     void attach(Tile& tile);
     static void detach(Tile& tile);
     std::shared_ptr<base::DayNight> makeTile(const Tile& tile) const;
     platform::DisplayObjectPtr tilePicture(const Tile& tile, const std::shared_ptr<platform::DisplayObject>& source) const;
+    // Starts the picture of the next tile the scroll is heading for.
+    void prefetch(double left, double right);
     // "DAYNIGHT": attached tiles get their night pictures when night falls.
     void onDayNight(core::BroadcastVo& vo);
 
     std::shared_ptr<platform::DisplayObject> dayPicture_;
     std::shared_ptr<platform::DisplayObject> nightPicture_;
+    std::shared_ptr<TileWorker> worker_;
+    double lastLeft_ = 0;
+    int heading_ = 1;  // +1: towards the right end
 };
 
 }  // namespace app::ui

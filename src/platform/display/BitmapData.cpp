@@ -79,9 +79,10 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillArg
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_),
               premultiply(transparent ? fillArgb : (fillArgb | 0xFF000000u))) {}
 
-std::shared_ptr<BitmapData> BitmapData::fromPng(const std::string& path, std::string* error) {
-    auto bd = fromSurface(cairo_image_surface_create_from_png(path.c_str()), error);
-    if (!bd && error) *error = path + ": " + *error;
+Result<std::shared_ptr<BitmapData>> BitmapData::fromPng(const std::string& path) {
+    std::string error;
+    auto bd = fromSurface(cairo_image_surface_create_from_png(path.c_str()), &error);
+    if (!bd) return fail(path + ": " + error);
     return bd;
 }
 
@@ -126,15 +127,12 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, double 
     touch();
 }
 
-bool BitmapData::savePng(const std::string& path, std::string* error) const {
+Status BitmapData::savePng(const std::string& path) const {
     cairo_surface_t* s = wrap(*this);
     const cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
     cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS) {
-        if (error) *error = path + ": " + cairo_status_to_string(st);
-        return false;
-    }
-    return true;
+    if (st != CAIRO_STATUS_SUCCESS) return fail(path + ": " + cairo_status_to_string(st));
+    return ok();
 }
 
 std::string BitmapData::encodePng() const {

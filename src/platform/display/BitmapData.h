@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -15,8 +16,8 @@ class BitmapData {
 public:
     BitmapData(int width, int height, bool transparent = true, uint32_t fillArgb = 0);
 
-    // Reads a PNG file; nullptr (and an error text) when it cannot be read.
-    static std::shared_ptr<BitmapData> fromPng(const std::string& path, std::string* error = nullptr);
+    // Reads a PNG file; the failure names the file.
+    static Result<std::shared_ptr<BitmapData>> fromPng(const std::string& path);
     static std::shared_ptr<BitmapData> fromPngBytes(const std::string& bytes,
                                                     std::string* error = nullptr);
 
@@ -32,7 +33,7 @@ public:
     // the object's content space to the bitmap's pixels. Needs a painter (the renderer's).
     void draw(const DisplayObject& source, const Matrix& matrix = {}, double alpha = 1.0);
 
-    bool savePng(const std::string& path, std::string* error = nullptr) const;
+    Status savePng(const std::string& path) const;
     std::string encodePng() const;
 
     uint32_t* pixels() { return pixels_.data(); }

@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -10,9 +11,15 @@ namespace platform {
 
 namespace {
 
-uint64_t& generation() {
-    static uint64_t g = 1;
+// Atomic: pictures may be drawn into bitmaps on a worker thread (BitmapData::touch).
+std::atomic<uint64_t>& generation() {
+    static std::atomic<uint64_t> g{1};
     return g;
+}
+
+std::atomic<uint64_t>& acknowledged() {
+    static std::atomic<uint64_t> a{0};
+    return a;
 }
 
 struct FrameListener {
@@ -43,16 +50,107 @@ DisplayObject::~DisplayObject() {
 
 uint64_t DisplayObject::renderGeneration() { return generation(); }
 void DisplayObject::markRenderDirty() { ++generation(); }
+void DisplayObject::acknowledgeRenderGeneration() { acknowledged() = generation().load(); }
+bool DisplayObject::changePending() { return generation() != acknowledged(); }
+
+void DisplayObject::noteChange(bool before) const {
+    if (before || changePending() || showsOnStage()) markRenderDirty();
+}
+
+namespace {
+// `r` widened by how far the blur filters among `filters` spread it.
+Rect blurred(Rect r, const std::vector<Filter>& filters) {
+    for (const Filter& f : filters) {
+        if (const auto* b = std::get_if<BlurFilter>(&f)) {
+            const double q = std::max(1, b->quality);
+            const double gx = b->blurX * q + 2, gy = b->blurY * q + 2;
+            r = Rect{r.x - gx, r.y - gy, r.width + 2 * gx, r.height + 2 * gy};
+        }
+    }
+    return r;
+}
+}  // namespace
+
+bool DisplayObject::showsOnStage() const { return showsOnStageAt(0); }
+
+bool DisplayObject::showsOnStageAt(int depth) const {
+    const DisplayObject* top = this;
+    for (const DisplayObject* p = this; p; p = p->parent_) {
+        // A mask is not drawn itself: it shows where the object it masks shows (masks of
+        // masks are not followed; they count as seen).
+        if (p->maskedBy_) return depth > 0 || p->maskedBy_->showsOnStageAt(depth + 1);
+        if (!p->visible_ || p->alpha_ <= 0) return false;
+        top = p;
+    }
+    const auto* stage = dynamic_cast<const Stage*>(top);
+    if (!stage) return false;
+    const auto& own = paintBounds();
+    if (!own) return false;
+    Rect r = *own;
+    for (const DisplayObject* p = this; p->parent_; p = p->parent_) {
+        if (p->scrollRect_) {
+            r = r.intersection(*p->scrollRect_);
+            if (r.isEmpty()) return false;
+        }
+        // An ancestor's blur spreads what lies below it.
+        if (p != this) r = blurred(r, p->filters_);
+        r = p->localMatrix().apply(r);
+    }
+    const Rect window{0, 0, static_cast<double>(stage->stageWidth()),
+                      static_cast<double>(stage->stageHeight())};
+    // Edges count: a line on the window's border is drawn by its antialiasing.
+    return r.x <= window.right() && window.x <= r.right() && r.y <= window.bottom() &&
+           window.y <= r.bottom();
+}
+
+std::optional<Rect> DisplayObject::ownPaintBounds() const {
+    if (scrollRect_) return *scrollRect_;
+    return ownBounds();
+}
+
+const std::optional<Rect>& DisplayObject::paintBounds() const {
+    if (paintBoundsValid_) return paintBounds_;
+    std::optional<Rect> r = ownPaintBounds();
+    if (r) r = blurred(*r, filters_);
+    paintBounds_ = r;
+    paintBoundsValid_ = true;
+    return paintBounds_;
+}
+
+void DisplayObject::invalidatePaintBounds() {
+    // A valid node has valid children (computing it computed them), so the walk may stop at
+    // the first stale one.
+    for (DisplayObject* p = this; p && p->paintBoundsValid_; p = p->parent_) {
+        p->paintBoundsValid_ = false;
+    }
+}
+
+void DisplayObject::contentChanged() {
+    // The cached bounds are still those of what was drawn.
+    const bool before = seenBefore();
+    invalidatePaintBounds();
+    noteChange(before);
+}
+
+bool DisplayObject::seenBefore() const { return changePending() || showsOnStage(); }
+
+void DisplayObject::transformChanged(bool before) {
+    // The node's own paint bounds stay; its parent's move.
+    if (parent_) parent_->invalidatePaintBounds();
+    noteChange(before);
+}
 
 void DisplayObject::setX(double v) {
     if (x_ == v) return;
+    const bool before = seenBefore();
     x_ = v;
-    markRenderDirty();
+    transformChanged(before);
 }
 void DisplayObject::setY(double v) {
     if (y_ == v) return;
+    const bool before = seenBefore();
     y_ = v;
-    markRenderDirty();
+    transformChanged(before);
 }
 void DisplayObject::setPosition(double x, double y) {
     setX(x);
@@ -60,54 +158,64 @@ void DisplayObject::setPosition(double x, double y) {
 }
 void DisplayObject::setScaleX(double v) {
     if (scaleX_ == v) return;
+    const bool before = seenBefore();
     scaleX_ = v;
-    markRenderDirty();
+    transformChanged(before);
 }
 void DisplayObject::setScaleY(double v) {
     if (scaleY_ == v) return;
+    const bool before = seenBefore();
     scaleY_ = v;
-    markRenderDirty();
+    transformChanged(before);
 }
 void DisplayObject::setRotation(double deg) {
     const double r = normaliseDegrees(deg);
     if (rotation_ == r) return;
+    const bool before = seenBefore();
     rotation_ = r;
-    markRenderDirty();
+    transformChanged(before);
 }
 void DisplayObject::setAlpha(double v) {
     if (alpha_ == v) return;
+    const bool before = seenBefore();
     alpha_ = v;
-    markRenderDirty();
+    noteChange(before);
 }
 void DisplayObject::setVisible(bool v) {
     if (visible_ == v) return;
+    const bool before = seenBefore();
     visible_ = v;
-    markRenderDirty();
+    noteChange(before);
 }
 void DisplayObject::setBlendMode(BlendMode m) {
     if (blendMode_ == m) return;
     blendMode_ = m;
-    markRenderDirty();
+    noteChange(false);
 }
 void DisplayObject::setCacheAsBitmap(bool v) {
     if (cacheAsBitmap_ == v) return;
     cacheAsBitmap_ = v;
-    markRenderDirty();
+    noteChange(false);
 }
 void DisplayObject::setFilters(std::vector<Filter> f) {
+    const bool before = seenBefore();
     filters_ = std::move(f);
-    markRenderDirty();
+    invalidatePaintBounds();
+    noteChange(before);
 }
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == this) return;
     if (mask_ && mask_->maskedBy_ == this) mask_->maskedBy_ = nullptr;
     mask_ = std::move(m);
     if (mask_) mask_->maskedBy_ = this;
+    // Rare, and both the mask and the masked object change how they show.
     markRenderDirty();
 }
 void DisplayObject::setScrollRect(std::optional<Rect> r) {
+    const bool before = seenBefore();
     scrollRect_ = r;
-    markRenderDirty();
+    invalidatePaintBounds();
+    noteChange(before);
 }
 
 Matrix DisplayObject::localMatrix() const {

@@ -132,9 +132,22 @@ public:
     TweenProperties& tweenProperties() { return extraProperties_; }
 
     // --- rendering support -----------------------------------------------------------
-    // Grows whenever anything that can change a drawn frame changes anywhere.
+    // Grows when something the window can show changes: a node on the stage, shown (it and
+    // its ancestors visible with alpha above 0; a mask counts through the object it masks)
+    // whose drawn area meets the stage's rectangle before or after the change. Changes
+    // elsewhere (off the stage, hidden, outside the window) leave it alone.
     static uint64_t renderGeneration();
+    // Counts a change whatever its node (content that does not know its node).
     static void markRenderDirty();
+    // The frame loop has taken the generation in (drawn or found nothing to draw); until
+    // the next counted change, each change checks where its node is.
+    static void acknowledgeRenderGeneration();
+    // Whether what this node draws can reach the window now (the test above).
+    bool showsOnStage() const;
+    // A box around everything this node and its subtree may draw, in its content space
+    // (a scroll rectangle bounds it; blur filters widen it), or nullopt when nothing is
+    // drawn. Cached, and dropped up the tree on every change that moves it.
+    const std::optional<Rect>& paintBounds() const;
     // Version of this object's own drawn content (graphics, text, bitmap).
     virtual uint64_t contentVersion() const { return 0; }
     // Draws this object's own content (not its children) with cairo in its own space.
@@ -144,6 +157,12 @@ public:
     virtual bool hitContent(double localX, double localY) const;
     // Own content's bounds in its own space.
     virtual std::optional<Rect> ownBounds() const { return std::nullopt; }
+    // Whether the own content is a grid of pixels on whole units (a bitmap), which the
+    // renderer may copy 1:1 without smoothing its edges.
+    virtual bool contentIsPixels() const { return false; }
+    // The renderer holds the whole own content in its textures now (every tile at the
+    // current scale); content that can be made again may let its pixels go.
+    virtual void pixelsUploaded() const {}
     // A slot where the renderer keeps its cached images for this object.
     std::shared_ptr<void>& renderCache() const { return renderCache_; }
 
@@ -152,17 +171,33 @@ public:
     static void broadcastFrameEvent(const char* type);
 
 protected:
+    // Subclasses call this when their own drawn content (and maybe its bounds) changed.
+    void contentChanged();
+    // The paint bounds of this node before its children and filters are added.
+    virtual std::optional<Rect> ownPaintBounds() const;
     EventDispatcher* propagationParent() const override;
     std::shared_ptr<const void> keepAlive() const override;
     void listenersChanged(const std::string& type, bool has) override;
 
-    // Called by containers.
+    // Called by containers, and by graphics for their node.
     friend class DisplayObjectContainer;
+    friend class Graphics;
     void setParentInternal(DisplayObjectContainer* p) { parent_ = p; }
     // Sends addedToStage / removedFromStage to this object and all below it.
     virtual void dispatchStageEvent(const char* type);
+    // The cached paint bounds of this node and its ancestors are stale.
+    void invalidatePaintBounds();
+    // Counts a change that `before` says was seen, or that is seen now.
+    void noteChange(bool before) const;
+    // Taken before a change: whether it will count whatever comes after.
+    bool seenBefore() const;
+    void transformChanged(bool before);
+    // The change test's first half: whether the frame has a counted change already.
+    static bool changePending();
 
 private:
+    bool showsOnStageAt(int depth) const;
+
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
@@ -176,6 +211,8 @@ private:
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
     mutable std::shared_ptr<void> renderCache_;
+    mutable std::optional<Rect> paintBounds_;
+    mutable bool paintBoundsValid_ = false;
     TweenProperties extraProperties_;
 };
 

@@ -39,7 +39,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
         if (cur != index) {
             children_.erase(children_.begin() + cur);
             children_.insert(children_.begin() + index, child);
-            markRenderDirty();
+            child->noteChange(false);
         }
         return child;
     }
@@ -54,7 +54,8 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     }
     children_.insert(children_.begin() + index, child);
     child->setParentInternal(this);
-    markRenderDirty();
+    invalidatePaintBounds();
+    child->noteChange(false);
     Event added(events::ADDED, true);
     child->dispatchEvent(added);
     if (child->parent() == this && stage()) child->dispatchStageEvent(events::ADDED_TO_STAGE);
@@ -77,9 +78,11 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     // A listener may have moved it meanwhile.
     const int now = getChildIndex(child.get());
     if (now < 0) return child;
+    const bool seen = child->seenBefore();
     children_.erase(children_.begin() + now);
     child->setParentInternal(nullptr);
-    markRenderDirty();
+    invalidatePaintBounds();
+    if (seen) markRenderDirty();
     return child;
 }
 
@@ -116,8 +119,8 @@ bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     if (cur == index) return true;
     DisplayObjectPtr keep = children_[static_cast<size_t>(cur)];
     children_.erase(children_.begin() + cur);
-    children_.insert(children_.begin() + index, std::move(keep));
-    markRenderDirty();
+    children_.insert(children_.begin() + index, keep);
+    keep->noteChange(false);
     return true;
 }
 
@@ -128,7 +131,10 @@ bool DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayO
 bool DisplayObjectContainer::swapChildrenAt(int i, int j) {
     if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren()) return false;
     std::swap(children_[static_cast<size_t>(i)], children_[static_cast<size_t>(j)]);
-    markRenderDirty();
+    const auto& a = children_[static_cast<size_t>(i)];
+    const auto& b = children_[static_cast<size_t>(j)];
+    if (a->seenBefore()) markRenderDirty();
+    else b->noteChange(false);
     return true;
 }
 
@@ -144,6 +150,18 @@ std::optional<Rect> DisplayObjectContainer::boundsIn(const Matrix& toSpace) cons
     std::optional<Rect> r = DisplayObject::boundsIn(toSpace);
     for (const auto& c : children_) {
         if (auto b = c->boundsIn(toSpace * c->localMatrix())) r = r ? r->united(*b) : *b;
+    }
+    return r;
+}
+
+std::optional<Rect> DisplayObjectContainer::ownPaintBounds() const {
+    if (scrollRect()) return DisplayObject::ownPaintBounds();
+    std::optional<Rect> r = DisplayObject::ownPaintBounds();
+    for (const auto& c : children_) {
+        if (const auto& b = c->paintBounds()) {
+            const Rect m = c->localMatrix().apply(*b);
+            r = r ? r->united(m) : m;
+        }
     }
     return r;
 }

@@ -62,6 +62,7 @@ public:
 
 protected:
     void dispatchStageEvent(const char* type) override;
+    std::optional<Rect> ownPaintBounds() const override;
 
 private:
     bool hasAncestorOrSelf(const DisplayObject* obj) const;

@@ -4,18 +4,28 @@
 
 namespace platform {
 
-void Graphics::push(Command c) {
-    commands_.push_back(std::move(c));
+Graphics& Graphics::operator=(const Graphics& o) {
+    if (this == &o) return *this;
+    commands_ = o.commands_;
+    changed();
+    return *this;
+}
+
+void Graphics::changed() {
     ++version_;
     boundsValid_ = false;
-    DisplayObject::markRenderDirty();
+    // Graphics without a node are not drawn anywhere.
+    if (owner_) owner_->contentChanged();
+}
+
+void Graphics::push(Command c) {
+    commands_.push_back(std::move(c));
+    changed();
 }
 
 void Graphics::clear() {
     commands_.clear();
-    ++version_;
-    boundsValid_ = false;
-    DisplayObject::markRenderDirty();
+    changed();
 }
 
 void Graphics::beginFill(uint32_t color, double alpha) {

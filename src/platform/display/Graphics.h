@@ -34,8 +34,17 @@ struct LineStyle {
     enum class Joints { Round, Miter, Bevel } joints = Joints::Round;
 };
 
+class DisplayObject;
+
 class Graphics {
 public:
+    Graphics() = default;
+    // The node that draws these graphics hears of their changes (Sprite, Shape).
+    explicit Graphics(DisplayObject* owner) : owner_(owner) {}
+    // A copy has no owner; assigning keeps the owner and counts as a change of it.
+    Graphics(const Graphics& o) : commands_(o.commands_), version_(o.version_) {}
+    Graphics& operator=(const Graphics& o);
+
     struct MoveTo { double x, y; };
     struct LineTo { double x, y; };
     struct CurveTo { double cx, cy, x, y; };                 // quadratic
@@ -77,6 +86,8 @@ public:
 
 private:
     void push(Command c);
+    void changed();
+    DisplayObject* owner_ = nullptr;
     std::vector<Command> commands_;
     uint64_t version_ = 0;
     mutable std::optional<Rect> bounds_;

@@ -20,7 +20,7 @@ public:
     std::optional<Rect> ownBounds() const override { return graphics_.bounds(); }
 
 private:
-    Graphics graphics_;
+    Graphics graphics_{this};
     bool buttonMode_ = false;
 };
 
@@ -37,7 +37,7 @@ public:
     std::optional<Rect> ownBounds() const override { return graphics_.bounds(); }
 
 private:
-    Graphics graphics_;
+    Graphics graphics_{this};
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -31,7 +31,7 @@ const std::string& TextField::defaultLanguage() { return defaultLang(); }
 void TextField::changed() {
     ++version_;
     applyAutoSize();
-    markRenderDirty();
+    contentChanged();
 }
 
 void TextField::setText(std::string t) {

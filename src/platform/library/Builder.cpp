@@ -84,7 +84,6 @@ std::shared_ptr<DisplayObject> Builder::makeElement(const ElementDef& element, b
         case ElementDef::Kind::Shape: {
             auto shape = make<Shape>();
             shape->graphics() = element.graphics;
-            DisplayObject::markRenderDirty();
             return shape;
         }
     }

@@ -116,8 +116,7 @@ Result<BitmapDataPtr> renderSymbolImage(const std::string& name, int frame, doub
 Status renderSymbol(const std::string& name, int frame, double scale, const std::string& outPng) {
     Result<BitmapDataPtr> img = renderSymbolImage(name, frame, scale);
     if (!img) return fail(img.error());
-    std::string err;
-    if (!(*img)->savePng(outPng, &err)) return fail("cannot write " + outPng + (err.empty() ? "" : ": " + err));
+    if (const Status saved = (*img)->savePng(outPng); !saved) return fail("cannot write " + outPng + ": " + saved.error());
     return ok();
 }
 

@@ -87,6 +87,24 @@ SDL_Rect toSdl(const Rect& r) {
             static_cast<int>(r.height)};
 }
 
+Rect grown(const Rect& r, double by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+// A scroll rectangle's device box (axis-aligned here), on whole pixels.
+Rect scrollBox(const Rect& sr, const Matrix& toDevice) {
+    const Rect d = toDevice.apply(sr);
+    const double l = std::round(d.x), t = std::round(d.y);
+    return {l, t, std::round(d.right()) - l, std::round(d.bottom()) - t};
+}
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    Signature s;
+    s.h = h;
+    s.add(v);
+    return s.h;
+}
+
 }  // namespace
 
 Compositor::Compositor(SDL_Renderer* renderer, bool allowPremultiplied, AtlasLimits limits)
@@ -102,31 +120,177 @@ Compositor::Compositor(SDL_Renderer* renderer, bool allowPremultiplied, AtlasLim
 
 Compositor::~Compositor() { atlas_->setBeforeChange(nullptr); }
 
-void Compositor::compose(const DisplayObject& root, int width, int height, uint32_t background) {
+bool Compositor::compose(const DisplayObject& root, int width, int height, uint32_t background,
+                         const ComposeOptions& options) {
     ++frame_;
+    options_ = options;
     atlas_->beginFrame(frame_);
     stats_ = {};
     batch_.resetCounters();
     softwareCopies_ = 0;
+    view_ = {0, 0, static_cast<double>(std::max(width, 0)),
+             static_cast<double>(std::max(height, 0))};
+
+    // What changed since the last frame.
+    damage_.clear();
+    covers_.clear();
+    warm_.clear();
+    warmRegion_ = grown(view_, std::max(0.0, options.warmMargin));
+    surveyInside(root, Matrix{}, 1.0, view_, warmRegion_, 0);
+    for (const Drawn& d : drawnBefore_) {
+        auto cache = d.cache.lock();
+        if (cache && cache->seenFrame == frame_) continue;
+        damage_.add(d.box, view_);  // gone from the window: removed, hidden or moved away
+        if (cache) cache->recorded = false;
+    }
+    drawnBefore_.swap(drawn_);
+    drawn_.clear();
+
+    std::vector<Rect> boxes;
+    const double viewArea = view_.width * view_.height;
+    if (!options.whole) {
+        boxes = damage_.merged(options.maxBoxes);
+        if (boxes.empty()) {
+            warmUp();
+            return false;
+        }
+        if (DamageRegion::area(boxes) > options.wholeShare * viewArea) boxes.clear();
+    }
+    stats_.whole = boxes.empty();
+    if (boxes.empty()) boxes.push_back(view_);
+    stats_.boxes = static_cast<int>(boxes.size());
+    stats_.redrawnShare = viewArea > 0 ? DamageRegion::area(boxes) / viewArea : 0;
+
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const Rect& box : boxes) {
+        setClip(box);
+        viewClip_ = view_;
+        if (!DamageRegion::covered(box, covers_)) {
+            clearBox(box, background);
+        } else {
+            ++stats_.clearsSkipped;
+        }
+        drawInside(root, Matrix{}, 1.0);
+    }
+    batch_.flush();
+    setClip(view_);
+    warmUp();
+    stats_.quads = batch_.quads() + softwareCopies_;
+    stats_.drawCalls = batch_.drawCalls() + softwareCopies_;
+    return true;
+}
+
+void Compositor::clearBox(const Rect& r, uint32_t background) {
+    batch_.flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>((background >> 16) & 0xFF),
                            static_cast<Uint8>((background >> 8) & 0xFF),
                            static_cast<Uint8>(background & 0xFF), 255);
-    SDL_RenderClear(renderer_);
-    view_ = {0, 0, static_cast<double>(std::max(width, 0)),
-             static_cast<double>(std::max(height, 0))};
-    clip_ = view_;
-    drawInside(root, Matrix{}, 1.0);
-    batch_.flush();
-    stats_.quads = batch_.quads() + softwareCopies_;
-    stats_.drawCalls = batch_.drawCalls() + softwareCopies_;
+    if (r == view_) {
+        SDL_RenderClear(renderer_);
+    } else {
+        const SDL_Rect sr = toSdl(r);
+        SDL_RenderFillRect(renderer_, &sr);
+    }
+}
+
+void Compositor::note(const DisplayObject& obj, const Rect& box, uint64_t key) {
+    const auto cache = cacheFor(obj);
+    cache->seenFrame = frame_;
+    if (!cache->recorded || cache->drawnKey != key || cache->drawnBox != box) {
+        if (cache->recorded) damage_.add(cache->drawnBox, view_);
+        damage_.add(box, view_);
+        cache->recorded = true;
+        cache->drawnKey = key;
+        cache->drawnBox = box;
+    }
+    drawn_.push_back({cache, box});
+}
+
+void Compositor::surveyChild(const DisplayObject& obj, const Matrix& parentToDevice,
+                             double parentAlpha, const Rect& clip, const Rect& warmClip,
+                             uint64_t path) {
+    if (!obj.visible() || obj.isMask()) return;
+    const double alpha = parentAlpha * obj.alpha();
+    if (alpha <= 0) return;
+    const auto& paint = obj.paintBounds();
+    if (!paint) return;
+    const Matrix toDevice = parentToDevice * obj.localMatrix();
+    const Rect reach = grown(toDevice.apply(*paint), 2);
+    const bool seen = reach.intersects(clip);
+    if (!seen) {
+        ++stats_.culled;
+        if (!reach.intersects(warmClip)) return;
+    }
+    if (needsFlattening(obj) || (obj.scrollRect() && !axisAligned(toDevice))) {
+        if (!seen) return;
+        Signature sig;
+        hashNode(sig, obj, true);
+        Signature key;
+        key.add(sig.h);
+        key.add(toDevice);
+        key.add(alpha);
+        key.add(static_cast<uint64_t>(obj.blendMode()));
+        for (double v : {clip.x, clip.y, clip.width, clip.height}) key.add(v);
+        key.add(path);
+        note(obj, reach.intersection(clip), key.h);
+        cacheFor(obj)->signature = sig.h;
+        return;
+    }
+    surveyInside(obj, toDevice, alpha, seen ? clip : Rect{}, warmClip, path);
+}
+
+void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, double alpha,
+                              const Rect& clip, const Rect& warmClip, uint64_t path) {
+    Rect inner = clip, innerWarm = warmClip;
+    if (const auto& sr = obj.scrollRect()) {
+        const Rect box = scrollBox(*sr, toDevice);
+        inner = box.intersection(clip);
+        innerWarm = box.intersection(warmClip);
+        if (inner.isEmpty() && innerWarm.isEmpty()) return;
+    }
+    if (const auto own = obj.ownBounds(); own && !own->isEmpty()) {
+        const Rect reach = grown(toDevice.apply(*own), 2);
+        if (reach.intersects(inner)) {
+            Signature key;
+            key.add(obj.contentVersion());
+            key.add(toDevice);
+            key.add(alpha);
+            for (double v : {inner.x, inner.y, inner.width, inner.height}) key.add(v);
+            key.add(path);
+            note(obj, reach.intersection(inner), key.h);
+            if (auto cover = cacheFor(obj)->leaf.opaqueBox(obj, toDevice, alpha)) {
+                const Rect c = cover->intersection(inner);
+                if (!c.isEmpty()) covers_.push_back(c);
+            }
+        } else if (reach.intersects(innerWarm)) {
+            warm_.push_back({&obj, toDevice});
+        }
+    }
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
+        uint64_t index = 0;
+        for (const auto& child : c->children()) {
+            surveyChild(*child, toDevice, alpha, inner, innerWarm, mix(path, ++index));
+        }
+    }
+}
+
+void Compositor::warmUp() {
+    double budget = warm_.empty() ? 0 : options_.warmPixels;
+    for (const Warm& w : warm_) {
+        if (budget <= 0) break;
+        const auto own = w.obj->ownBounds();
+        if (!own) continue;
+        const int before = stats_.rasterised;
+        cacheFor(*w.obj)->leaf.warm(*this, *w.obj, *own, w.toDevice, warmRegion_, budget);
+        stats_.warmed += stats_.rasterised - before;
+    }
+    warm_.clear();
 }
 
 void Compositor::emit(const SlotView& view, const SDL_FRect& src, const Point (&corners)[4],
-                      BlendMode mode, double alpha) {
-    const auto sdlMode = blending_.mode(mode);
+                      BlendMode mode, double alpha, bool nearest, bool opaque) {
+    auto sdlMode = blending_.mode(mode);
     if (!sdlMode) {
         log::warnOnce("render.blend." + std::to_string(static_cast<int>(mode)),
                       "render: this renderer cannot draw blend mode " +
@@ -134,9 +298,14 @@ void Compositor::emit(const SlotView& view, const SDL_FRect& src, const Point (&
                           " outside a layer; the object is not shown");
         return;
     }
+    if (opaque && mode == BlendMode::Normal && alpha >= 1) {
+        sdlMode = SDL_BLENDMODE_NONE;
+        ++stats_.opaqueQuads;
+    }
+    if (nearest) ++stats_.nearestQuads;
     const SDL_Color tint = blending_.tint(alpha, mode);
     if (software_ && emitSoftware(view, src, corners, *sdlMode, tint)) return;
-    batch_.add(view.texture, *sdlMode, corners, src, view.texW, view.texH, tint);
+    batch_.add(view.texture, *sdlMode, corners, src, view.texW, view.texH, tint, nearest);
 }
 
 bool Compositor::emitSoftware(const SlotView& view, const SDL_FRect& src, const Point (&corners)[4],
@@ -184,15 +353,14 @@ SlotHandle Compositor::upload(const uint32_t* pixels, int stride, int w, int h, 
     return atlas_->add(pixels, stride, w, h, ring, !blending_.premultipliedPixels(mode));
 }
 
-NodeCache& Compositor::cacheFor(const DisplayObject& obj) {
+std::shared_ptr<NodeCache> Compositor::cacheFor(const DisplayObject& obj) {
     std::shared_ptr<void>& slot = obj.renderCache();
-    auto* cache = static_cast<NodeCache*>(slot.get());
+    auto cache = std::static_pointer_cast<NodeCache>(slot);
     if (!cache || cache->owner != id_) {
-        auto fresh = std::make_shared<NodeCache>(id_, atlas_);
-        cache = fresh.get();
-        slot = std::move(fresh);
+        cache = std::make_shared<NodeCache>(id_, atlas_);
+        slot = cache;
     }
-    return *cache;
+    return cache;
 }
 
 void Compositor::setClip(const Rect& r) {
@@ -211,7 +379,11 @@ void Compositor::drawChild(const DisplayObject& obj, const Matrix& parentToDevic
     if (!obj.visible() || obj.isMask()) return;
     const double alpha = parentAlpha * obj.alpha();
     if (alpha <= 0) return;
+    const auto& paint = obj.paintBounds();
+    if (!paint) return;
     const Matrix toDevice = parentToDevice * obj.localMatrix();
+    // The whole subtree misses the part being drawn: skip it unvisited.
+    if (!grown(toDevice.apply(*paint), 2).intersects(clip_)) return;
     if (needsFlattening(obj) || (obj.scrollRect() && !axisAligned(toDevice))) {
         drawFlattened(obj, toDevice, alpha);
         return;
@@ -220,33 +392,38 @@ void Compositor::drawChild(const DisplayObject& obj, const Matrix& parentToDevic
 }
 
 void Compositor::drawInside(const DisplayObject& obj, const Matrix& toDevice, double alpha) {
-    const Rect outer = clip_;
+    const Rect outer = clip_, outerView = viewClip_;
     bool clipped = false;
     if (const auto& sr = obj.scrollRect()) {
         // Axis-aligned here (others are flattened): the rectangle maps to a device box.
-        const Rect d = toDevice.apply(*sr);
-        const double l = std::round(d.x), t = std::round(d.y);
-        const Rect box =
-            Rect{l, t, std::round(d.right()) - l, std::round(d.bottom()) - t}.intersection(outer);
-        if (box.isEmpty()) return;
-        if (box != outer) {
-            setClip(box);
+        const Rect box = scrollBox(*sr, toDevice);
+        const Rect inner = box.intersection(outer);
+        if (inner.isEmpty()) return;
+        viewClip_ = box.intersection(outerView);
+        if (inner != outer) {
+            setClip(inner);
             clipped = true;
         }
     }
     if (const auto own = obj.ownBounds(); own && !own->isEmpty()) {
-        cacheFor(obj).leaf.draw(*this, obj, *own, toDevice, alpha);
+        cacheFor(obj)->leaf.draw(*this, obj, *own, toDevice, alpha);
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
         for (const auto& child : c->children()) drawChild(*child, toDevice, alpha);
     }
     if (clipped) setClip(outer);
+    viewClip_ = outerView;
 }
 
 void Compositor::drawFlattened(const DisplayObject& obj, const Matrix& toDevice, double alpha) {
-    Signature s;
-    hashNode(s, obj, true);
-    cacheFor(obj).flat.draw(*this, obj, toDevice, alpha, s.h);
+    const auto cache = cacheFor(obj);
+    uint64_t signature = cache->signature;
+    if (cache->seenFrame != frame_) {
+        Signature s;
+        hashNode(s, obj, true);
+        signature = s.h;
+    }
+    cache->flat.draw(*this, obj, toDevice, alpha, signature);
 }
 
 }  // namespace platform::render

@@ -2,7 +2,15 @@
 // Draws a display tree onto an SDL renderer as textured quads: each leaf's content from its
 // cached picture (LeafImage) with the concatenated transform and alpha, each subtree that
 // needs it from one flattened picture (FlatImage). Scroll rectangles that stay axis-aligned
-// clip through SDL; leaves outside the view are skipped before anything is drawn for them.
+// clip through SDL; subtrees whose cached paint bounds miss the part being drawn are skipped
+// without visiting their children.
+//
+// Each frame first surveys the tree: every node drawn in the window is noted with its box
+// and a key of what decides its pixels (content version, transform, alpha, clip, place in
+// the drawing order); a node whose key or box changed, appeared or went away gives its old
+// and new boxes as damage. When the target keeps the last frame, only the damage is drawn
+// again (merged into a few boxes, each cleared and drawn under a clip); a whole redraw
+// happens when asked, or when the damage passes a share of the window.
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,6 +19,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/render/Blending.h"
+#include "platform/render/DamageRegion.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/TextureAtlas.h"
@@ -19,6 +28,19 @@ namespace platform::render {
 
 struct NodeCache;
 
+struct ComposeOptions {
+    // Draw everything (the target does not keep the last frame, or it was lost).
+    bool whole = true;
+    // Above this share of the window, damage is drawn as one whole redraw.
+    double wholeShare = 0.5;
+    // At most this many boxes are redrawn apart.
+    size_t maxBoxes = 6;
+    // Pictures this far outside the window (device pixels) are made ahead of need...
+    double warmMargin = 0;
+    // ...at most this many pixels of them a frame.
+    double warmPixels = 0;
+};
+
 class Compositor {
 public:
     Compositor(SDL_Renderer* renderer, bool allowPremultiplied, AtlasLimits limits = {});
@@ -26,30 +48,53 @@ public:
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
 
-    // Clears to `background` (0xRRGGBB) and draws the tree under `root` (whose own
-    // transform is not applied, as for the stage) on a width x height target.
-    void compose(const DisplayObject& root, int width, int height, uint32_t background);
+    // Draws what changed of the tree under `root` (whose own transform is not applied, as
+    // for the stage) on a width x height target over `background` (0xRRGGBB). Returns
+    // whether anything was drawn (false: the frame on the target is already right).
+    bool compose(const DisplayObject& root, int width, int height, uint32_t background,
+                 const ComposeOptions& options);
 
     const Blending& blending() const { return blending_; }
     platform::FrameStats& frameStats() { return stats_; }
     TextureAtlas& atlas() { return *atlas_; }
-    // The current clip in device pixels.
+    // The current clip in device pixels (the part being drawn included).
     const Rect& clip() const { return clip_; }
+    // The window cut by the scroll rectangles around the node being drawn (not by the part
+    // of the window being redrawn): what flattened pictures are made for.
+    const Rect& viewClip() const { return viewClip_; }
     uint64_t frame() const { return frame_; }
 
-    // Queues a quad showing `src` (texture pixels) of a slot.
+    // Queues a quad showing `src` (texture pixels) of a slot; `nearest` samples it 1:1,
+    // `opaque` (with alpha 1 and the normal mode) copies it without blending.
     void emit(const SlotView& view, const SDL_FRect& src, const Point (&corners)[4], BlendMode mode,
-              double alpha);
+              double alpha, bool nearest = false, bool opaque = false);
     // Uploads a cairo image into the atlas for drawing with `mode`, counting it.
     SlotHandle upload(const uint32_t* pixels, int stride, int w, int h, bool ring,
                       BlendMode mode = BlendMode::Normal);
 
 private:
+    struct Drawn {
+        std::weak_ptr<NodeCache> cache;
+        Rect box;
+    };
+    struct Warm {
+        const DisplayObject* obj;
+        Matrix toDevice;
+    };
+    // `clip`: where the node shows (empty: nowhere); `warmClip`: where its pictures are
+    // made ahead of need.
+    void surveyChild(const DisplayObject& obj, const Matrix& parentToDevice, double parentAlpha,
+                     const Rect& clip, const Rect& warmClip, uint64_t path);
+    void surveyInside(const DisplayObject& obj, const Matrix& toDevice, double alpha,
+                      const Rect& clip, const Rect& warmClip, uint64_t path);
+    void note(const DisplayObject& obj, const Rect& box, uint64_t key);
+    void warmUp();
     void drawChild(const DisplayObject& obj, const Matrix& parentToDevice, double parentAlpha);
     void drawInside(const DisplayObject& obj, const Matrix& toDevice, double alpha);
     void drawFlattened(const DisplayObject& obj, const Matrix& toDevice, double alpha);
-    NodeCache& cacheFor(const DisplayObject& obj);
+    std::shared_ptr<NodeCache> cacheFor(const DisplayObject& obj);
     void setClip(const Rect& r);
+    void clearBox(const Rect& r, uint32_t background);
     // The software renderer's way for quads it draws better as copies; false: use triangles.
     bool emitSoftware(const SlotView& view, const SDL_FRect& src, const Point (&corners)[4],
                       SDL_BlendMode mode, SDL_Color tint);
@@ -66,8 +111,16 @@ private:
     QuadBatch batch_;
     platform::FrameStats stats_;
     Rect clip_;
+    Rect viewClip_;
     Rect view_;
     uint64_t frame_ = 0;
+    ComposeOptions options_;
+    // The survey's findings.
+    DamageRegion damage_;
+    std::vector<Drawn> drawn_, drawnBefore_;
+    std::vector<Rect> covers_;
+    std::vector<Warm> warm_;
+    Rect warmRegion_;
 };
 
 }  // namespace platform::render

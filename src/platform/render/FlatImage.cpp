@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include "platform/display/TreePainter.h"
 #include "platform/render/Compositor.h"
 
@@ -33,12 +35,12 @@ bool FlatImage::reusable(Compositor& c, const Matrix& toDevice, BlendMode mode,
     }
     const double dx = toDevice.tx - drawnAt_.tx, dy = toDevice.ty - drawnAt_.ty;
     const bool moved = dx != 0 || dy != 0;
-    if (empty_) return !moved && c.clip() == clipUsed_;
+    if (empty_) return !moved && c.viewClip() == clipUsed_;
     // A picture the view cut is good only where it was made; a whole one may move while it
     // stays whole.
-    if (clipped_) return !moved && c.clip() == clipUsed_;
+    if (clipped_) return !moved && c.viewClip() == clipUsed_;
     if (moved && !inside(Rect{x_ + dx, y_ + dy, static_cast<double>(w_), static_cast<double>(h_)},
-                         c.clip())) {
+                         c.viewClip())) {
         return false;
     }
     return true;
@@ -56,12 +58,12 @@ void FlatImage::draw(Compositor& c, const DisplayObject& obj, const Matrix& toDe
         slot_ = {};
         ++c.frameStats().flattened;
         int ox = 0, oy = 0;
-        cairo_surface_t* img = flattenToImage(obj, toDevice, c.clip(), ox, oy);
+        cairo_surface_t* img = flattenToImage(obj, toDevice, c.viewClip(), ox, oy);
         valid_ = true;
         signature_ = signature;
         mode_ = obj.blendMode();
         drawnAt_ = toDevice;
-        clipUsed_ = c.clip();
+        clipUsed_ = c.viewClip();
         empty_ = img == nullptr;
         if (!img) return;
         cairo_surface_flush(img);
@@ -69,7 +71,7 @@ void FlatImage::draw(Compositor& c, const DisplayObject& obj, const Matrix& toDe
         y_ = oy;
         w_ = cairo_image_surface_get_width(img);
         h_ = cairo_image_surface_get_height(img);
-        const Rect& clip = c.clip();
+        const Rect& clip = c.viewClip();
         clipped_ =
             x_ <= clip.x || y_ <= clip.y || x_ + w_ >= clip.right() || y_ + h_ >= clip.bottom();
         slot_ = c.upload(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(img)),
@@ -88,7 +90,8 @@ void FlatImage::draw(Compositor& c, const DisplayObject& obj, const Matrix& toDe
     const Point q[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     const SDL_FRect src{static_cast<float>(view->rect.x), static_cast<float>(view->rect.y),
                         static_cast<float>(view->rect.w), static_cast<float>(view->rect.h)};
-    c.emit(*view, src, q, obj.blendMode(), alpha);
+    const bool onWholePixels = std::abs(x - std::round(x)) < 1e-6 && std::abs(y - std::round(y)) < 1e-6;
+    c.emit(*view, src, q, obj.blendMode(), alpha, onWholePixels);
 }
 
 }  // namespace platform::render

@@ -2,7 +2,8 @@
 // The cached picture of a subtree that has to be drawn as one image (a mask, a blend mode,
 // filters, cacheAsBitmap): painted by the tree painter in device pixels and kept while the
 // subtree's signature and the linear part of its transform stay the same. A pure move
-// reuses the image when it was not cut by the view.
+// reuses the image when it was not cut by the view (the window and the scroll rectangles
+// around it, not the part of the window being redrawn).
 #include <cstdint>
 
 #include "platform/display/DisplayObject.h"

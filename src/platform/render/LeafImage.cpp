@@ -14,17 +14,41 @@ namespace {
 
 // The largest picture side in pixels; beyond it the scale step is lowered.
 constexpr double kMaxImageSide = 1 << 16;
-// Blank pixels around the content, so that edges are smooth when filtered.
-constexpr int kPad = 1;
 
 Point corner(const Matrix& m, double x, double y) { return m.apply(Point{x, y}); }
 
+bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+// Whether every pixel of the w x h block at (x, y) of an ARGB32 image has alpha `a`.
+bool allAlpha(const unsigned char* data, int stride, int x, int y, int w, int h, uint32_t a) {
+    for (int row = y; row < y + h; ++row) {
+        const auto* px = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(row) * stride) + x;
+        for (int i = 0; i < w; ++i) {
+            if ((px[i] >> 24) != a) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
+Matrix snapped(const Matrix& m) {
+    if (std::abs(m.a - 1) > 1e-9 || std::abs(m.d - 1) > 1e-9 || std::abs(m.b) > 1e-9 ||
+        std::abs(m.c) > 1e-9) {
+        return m;
+    }
+    return Matrix{1, 0, 0, 1, std::round(m.tx), std::round(m.ty)};
+}
+
+bool landsOnWholePixels(const Matrix& m) {
+    return std::abs(m.a - 1) < 1e-9 && std::abs(m.d - 1) < 1e-9 && std::abs(m.b) < 1e-9 &&
+           std::abs(m.c) < 1e-9 && whole(m.tx) && whole(m.ty);
+}
+
 void LeafImage::release(TextureAtlas& atlas) {
-    for (SlotHandle& h : tiles_) {
-        atlas.release(h);
-        h = {};
+    for (Tile& t : tiles_) {
+        atlas.release(t.slot);
+        t = {};
     }
 }
 
@@ -39,6 +63,9 @@ void LeafImage::reset(Compositor& c, const DisplayObject& obj, const Rect& own,
     stepY_ = stepY;
     scaleX_ = stepScale(stepX);
     scaleY_ = stepScale(stepY);
+    // Blank pixels around the content keep its edges smooth when filtered; pixels shown at
+    // their own size need none (their edge is a pixel edge).
+    pad_ = obj.contentIsPixels() && stepX == 0 && stepY == 0 ? 0 : 1;
     // When the object is shown unrotated at exactly the raster scale, its pixels are placed
     // on the device grid, so that the picture is as sharp as drawing it directly.
     double fx = 0, fy = 0;
@@ -47,18 +74,18 @@ void LeafImage::reset(Compositor& c, const DisplayObject& obj, const Rect& own,
         fx = toDevice.tx - std::floor(toDevice.tx);
         fy = toDevice.ty - std::floor(toDevice.ty);
     }
-    offsetX_ = kPad + fx - std::floor(scaleX_ * own.x + fx);
-    offsetY_ = kPad + fy - std::floor(scaleY_ * own.y + fy);
-    width_ = static_cast<int>(std::ceil(scaleX_ * own.right() + offsetX_)) + kPad;
-    height_ = static_cast<int>(std::ceil(scaleY_ * own.bottom() + offsetY_)) + kPad;
+    offsetX_ = pad_ + fx - std::floor(scaleX_ * own.x + fx);
+    offsetY_ = pad_ + fy - std::floor(scaleY_ * own.y + fy);
+    width_ = static_cast<int>(std::ceil(scaleX_ * own.right() + offsetX_ - 1e-9)) + pad_;
+    height_ = static_cast<int>(std::ceil(scaleY_ * own.bottom() + offsetY_ - 1e-9)) + pad_;
     width_ = std::max(width_, 1);
     height_ = std::max(height_, 1);
     cols_ = (width_ + kTileSide - 1) / kTileSide;
     rows_ = (height_ + kTileSide - 1) / kTileSide;
-    tiles_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), SlotHandle{});
+    tiles_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), Tile{});
 }
 
-SlotHandle LeafImage::rasterise(Compositor& c, const DisplayObject& obj, int col, int row) {
+LeafImage::Tile LeafImage::rasterise(Compositor& c, const DisplayObject& obj, int col, int row) {
     const int x0 = col * kTileSide, y0 = row * kTileSide;
     const int x1 = std::min(width_, x0 + kTileSide), y1 = std::min(height_, y0 + kTileSide);
     // One pixel more on each side, drawn from the neighbouring content, so that tiles meet
@@ -77,53 +104,127 @@ SlotHandle LeafImage::rasterise(Compositor& c, const DisplayObject& obj, int col
     cairo_destroy(cr);
     cairo_surface_flush(img);
     ++c.frameStats().rasterised;
-    const SlotHandle slot =
-        c.upload(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(img)),
-                 cairo_image_surface_get_stride(img), w, h, false);
+    const auto* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    Tile tile;
+    // The pad at the picture's edges that this tile holds (surface pixel = image pixel -
+    // x0 + 1, inside the seam ring).
+    tile.padLeft = x0 == 0 ? pad_ : 0;
+    tile.padTop = y0 == 0 ? pad_ : 0;
+    tile.padRight = x1 == width_ ? pad_ : 0;
+    tile.padBottom = y1 == height_ ? pad_ : 0;
+    const int iw = w - 2 - tile.padLeft - tile.padRight, ih = h - 2 - tile.padTop - tile.padBottom;
+    tile.opaque = iw > 0 && ih > 0 &&
+                  allAlpha(data, stride, 1 + tile.padLeft, 1 + tile.padTop, iw, ih, 0xFF) &&
+                  allAlpha(data, stride, 1, 1, tile.padLeft, h - 2, 0) &&
+                  allAlpha(data, stride, w - 1 - tile.padRight, 1, tile.padRight, h - 2, 0) &&
+                  allAlpha(data, stride, 1, 1, w - 2, tile.padTop, 0) &&
+                  allAlpha(data, stride, 1, h - 1 - tile.padBottom, w - 2, tile.padBottom, 0);
+    tile.slot = c.upload(reinterpret_cast<const uint32_t*>(data), stride, w, h, false);
     cairo_surface_destroy(img);
-    return slot;
+    if (tile.slot.empty()) return {};
+    return tile;
 }
 
-void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
-                     const Matrix& toDevice, double alpha) {
+Matrix LeafImage::pixelToDevice(const Matrix& toDevice) const {
+    const Matrix toPicture{scaleX_, 0, 0, scaleY_, offsetX_, offsetY_};
+    return toDevice * toPicture.inverted();
+}
+
+Rect LeafImage::tileBox(int col, int row) const {
+    const double x0 = col * kTileSide, y0 = row * kTileSide;
+    const double x1 = std::min(width_, (col + 1) * kTileSide);
+    const double y1 = std::min(height_, (row + 1) * kTileSide);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool LeafImage::prepare(Compositor& c, const DisplayObject& obj, const Rect& own,
+                        const Matrix& toDevice) {
     const double sx = std::hypot(toDevice.a, toDevice.b);
     const double sy = std::hypot(toDevice.c, toDevice.d);
-    if (sx < 1e-9 || sy < 1e-9) return;
-    const Rect& clip = c.clip();
-    const Rect reach = toDevice.apply(own);
-    if (!Rect{reach.x - 2, reach.y - 2, reach.width + 4, reach.height + 4}.intersects(clip)) {
-        ++c.frameStats().culled;
-        return;
-    }
+    if (sx < 1e-9 || sy < 1e-9) return false;
     const int stepX = scaleStep(sx), stepY = scaleStep(sy);
     if (!valid_ || version_ != obj.contentVersion() || stepX != stepX_ || stepY != stepY_) {
         reset(c, obj, own, toDevice, stepX, stepY);
     }
+    return true;
+}
+
+void LeafImage::warm(Compositor& c, const DisplayObject& obj, const Rect& own,
+                     const Matrix& toDevice, const Rect& region, double& budget) {
+    if (budget <= 0 || !prepare(c, obj, own, toDevice)) return;
+    const Matrix toDev = pixelToDevice(toDevice);
+    for (int row = 0; row < rows_ && budget > 0; ++row) {
+        for (int col = 0; col < cols_ && budget > 0; ++col) {
+            if (!toDev.apply(tileBox(col, row)).intersects(region)) continue;
+            Tile& tile = tiles_[static_cast<size_t>(row * cols_ + col)];
+            if (c.atlas().find(tile.slot)) continue;
+            tile = rasterise(c, obj, col, row);
+            const Rect made = tileBox(col, row);
+            budget -= made.width * made.height;
+            if (!tile.slot.empty()) noteUploaded(c, obj);
+        }
+    }
+}
+
+void LeafImage::noteUploaded(Compositor& c, const DisplayObject& obj) {
+    for (const Tile& t : tiles_) {
+        if (!c.atlas().find(t.slot)) return;
+    }
+    obj.pixelsUploaded();
+}
+
+std::optional<Rect> LeafImage::opaqueBox(const DisplayObject& obj, const Matrix& toDevice,
+                                         double alpha) const {
+    if (!valid_ || alpha < 1 || version_ != obj.contentVersion() || tiles_.empty()) {
+        return std::nullopt;
+    }
+    Matrix toDev = pixelToDevice(toDevice);
+    if (pad_ == 0) toDev = snapped(toDev);
+    if (!landsOnWholePixels(toDev)) return std::nullopt;
+    for (const Tile& t : tiles_) {
+        if (!t.opaque || t.slot.empty()) return std::nullopt;
+    }
+    return toDev.apply(Rect{static_cast<double>(pad_), static_cast<double>(pad_),
+                            static_cast<double>(width_ - 2 * pad_), static_cast<double>(height_ - 2 * pad_)});
+}
+
+void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
+                     const Matrix& toDevice, double alpha) {
+    const Rect& clip = c.clip();
+    const Rect reach = toDevice.apply(own);
+    if (!Rect{reach.x - 2, reach.y - 2, reach.width + 4, reach.height + 4}.intersects(clip)) return;
+    if (!prepare(c, obj, own, toDevice)) return;
     // From picture pixels to the device.
-    const Matrix toPicture{scaleX_, 0, 0, scaleY_, offsetX_, offsetY_};
-    const Matrix pixelToDevice = toDevice * toPicture.inverted();
+    const Matrix toDev = pixelToDevice(toDevice);
+    const Matrix pixelSnapped = snapped(toDev);
+    const bool nearest = landsOnWholePixels(toDev);
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < cols_; ++col) {
-            const double x0 = col * kTileSide, y0 = row * kTileSide;
-            const double x1 = std::min(width_, (col + 1) * kTileSide);
-            const double y1 = std::min(height_, (row + 1) * kTileSide);
-            const Point q[4] = {corner(pixelToDevice, x0, y0), corner(pixelToDevice, x1, y0),
-                                corner(pixelToDevice, x1, y1), corner(pixelToDevice, x0, y1)};
-            if (cols_ * rows_ > 1) {
-                const Rect box = pixelToDevice.apply(Rect{x0, y0, x1 - x0, y1 - y0});
-                if (!box.intersects(clip)) continue;
-            }
-            SlotHandle& tile = tiles_[static_cast<size_t>(row * cols_ + col)];
-            auto view = c.atlas().find(tile);
+            Rect box = tileBox(col, row);
+            if (cols_ * rows_ > 1 && !toDev.apply(box).intersects(clip)) continue;
+            Tile& tile = tiles_[static_cast<size_t>(row * cols_ + col)];
+            auto view = c.atlas().find(tile.slot);
             if (!view) {
                 tile = rasterise(c, obj, col, row);
-                view = c.atlas().find(tile);
+                view = c.atlas().find(tile.slot);
                 if (!view) continue;
+                noteUploaded(c, obj);
             }
-            const SDL_FRect src{static_cast<float>(view->rect.x + 1),
-                                static_cast<float>(view->rect.y + 1), static_cast<float>(x1 - x0),
-                                static_cast<float>(y1 - y0)};
-            c.emit(*view, src, q, BlendMode::Normal, alpha);
+            // Opaque pixels shown unscaled go on whole pixels even while moving by fractions.
+            const Matrix& at = tile.opaque && pad_ == 0 ? pixelSnapped : toDev;
+            const bool copy = tile.opaque && (nearest || landsOnWholePixels(at));
+            // A copied tile leaves out its blank pad.
+            const double dl = copy ? tile.padLeft : 0, dt = copy ? tile.padTop : 0;
+            box = {box.x + dl, box.y + dt, box.width - dl - (copy ? tile.padRight : 0),
+                   box.height - dt - (copy ? tile.padBottom : 0)};
+            const Point q[4] = {corner(at, box.x, box.y), corner(at, box.right(), box.y),
+                                corner(at, box.right(), box.bottom()),
+                                corner(at, box.x, box.bottom())};
+            const SDL_FRect src{static_cast<float>(view->rect.x + 1 + dl),
+                                static_cast<float>(view->rect.y + 1 + dt),
+                                static_cast<float>(box.width), static_cast<float>(box.height)};
+            c.emit(*view, src, q, BlendMode::Normal, alpha, nearest || copy, copy);
         }
     }
 }

@@ -1,10 +1,17 @@
 #pragma once
 // The cached picture of one object's own content (a shape's graphics, a text field, a
 // bitmap), drawn by cairo at a scale step of the object's on-screen scale and cut into
-// tiles of at most kTileSide pixels, each drawn only once it is on screen. The picture is
-// drawn again when the content version or the scale step changes; moving, rotating or
-// fading the object only moves the quads.
+// tiles of at most kTileSide pixels, each drawn only once it is on screen (or warmed up just
+// ahead of it). The picture is drawn again when the content version or the scale step
+// changes; moving, rotating or fading the object only moves the quads.
+//
+// Where the picture lands 1:1 on whole device pixels it is sampled at the nearest pixel,
+// and its opaque tiles are drawn without blending (leaving out the blank pad around the
+// picture). Pixel content (bitmaps) shown at scale 1 has no pad at all; its opaque tiles are
+// placed on the nearest whole pixels also while it moves by fractions (a background
+// scrolling under the scene), so that they are always copied 1:1.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -21,6 +28,14 @@ public:
     // Draws the object's content (whose own bounds are `own`) with `toDevice` at `alpha`.
     void draw(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
               double alpha);
+    // Rasterises missing tiles that meet `region` (device pixels) while `budget` (pixels,
+    // counted down) lasts; nothing is drawn.
+    void warm(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
+              const Rect& region, double& budget);
+    // The device box the picture covers with opaque pixels when drawn with `toDevice` at
+    // `alpha`: every tile is there and opaque, and the picture lands 1:1 on whole pixels.
+    std::optional<Rect> opaqueBox(const DisplayObject& obj, const Matrix& toDevice,
+                                  double alpha) const;
     void release(TextureAtlas& atlas);
 
     bool valid() const { return valid_; }
@@ -28,17 +43,35 @@ public:
     int stepY() const { return stepY_; }
 
 private:
+    struct Tile {
+        SlotHandle slot;
+        // Opaque inside the blank pad at the picture's edges, and the pad is clear: drawn
+        // 1:1 without the pad, it can be copied without blending.
+        bool opaque = false;
+        int padLeft = 0, padTop = 0, padRight = 0, padBottom = 0;
+    };
+    bool prepare(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice);
     void reset(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
                int stepX, int stepY);
-    SlotHandle rasterise(Compositor& c, const DisplayObject& obj, int col, int row);
+    Tile rasterise(Compositor& c, const DisplayObject& obj, int col, int row);
+    Matrix pixelToDevice(const Matrix& toDevice) const;
+    // Tells the object when every tile is in the atlas.
+    void noteUploaded(Compositor& c, const DisplayObject& obj);
+    Rect tileBox(int col, int row) const;
 
     bool valid_ = false;
     uint64_t version_ = 0;
     int stepX_ = 0, stepY_ = 0;
+    int pad_ = 1;
     // Image pixel = scale * content point + offset.
     double scaleX_ = 1, scaleY_ = 1, offsetX_ = 0, offsetY_ = 0;
     int width_ = 0, height_ = 0, cols_ = 0, rows_ = 0;
-    std::vector<SlotHandle> tiles_;
+    std::vector<Tile> tiles_;
 };
+
+// Whether `m` maps pixels 1:1 onto whole device pixels (no scale, no turn, whole offsets).
+bool landsOnWholePixels(const Matrix& m);
+// `m` moved to the nearest whole pixels when it maps pixels 1:1 but for its offset.
+Matrix snapped(const Matrix& m);
 
 }  // namespace platform::render

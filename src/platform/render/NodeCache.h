@@ -1,7 +1,8 @@
 #pragma once
 // What the compositor hangs on a display object (DisplayObject::renderCache()): the
 // pictures of its content and, when it is flattened, of its subtree. The slots go back to
-// the atlas when the object dies; a cache made by another compositor is replaced.
+// the atlas when the object dies; a cache made by another compositor is replaced. It also
+// keeps where the node was drawn, so that the next frame knows what to redraw.
 #include <cstdint>
 #include <memory>
 
@@ -26,6 +27,15 @@ struct NodeCache {
     std::weak_ptr<TextureAtlas> atlas;
     LeafImage leaf;
     FlatImage flat;
+
+    // What the node drew in the last frame that reached it (for the damage of the next):
+    // its box on the window and a key of everything that decides its pixels there.
+    bool recorded = false;
+    Rect drawnBox;
+    uint64_t drawnKey = 0;
+    uint64_t seenFrame = 0;
+    // A flattened node's signature, worked out once a frame.
+    uint64_t signature = 0;
 };
 
 }  // namespace platform::render

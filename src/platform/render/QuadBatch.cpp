@@ -7,11 +7,12 @@
 namespace platform::render {
 
 void QuadBatch::add(SDL_Texture* texture, SDL_BlendMode mode, const Point (&corners)[4],
-                    const SDL_FRect& src, int texW, int texH, SDL_Color tint) {
+                    const SDL_FRect& src, int texW, int texH, SDL_Color tint, bool nearest) {
     if (!texture || texW <= 0 || texH <= 0) return;
-    if (!vertices_.empty() && (texture != texture_ || mode != mode_)) flush();
+    if (!vertices_.empty() && (texture != texture_ || mode != mode_ || nearest != nearest_)) flush();
     texture_ = texture;
     mode_ = mode;
+    nearest_ = nearest;
     const float u0 = src.x / static_cast<float>(texW);
     const float v0 = src.y / static_cast<float>(texH);
     const float u1 = (src.x + src.w) / static_cast<float>(texW);
@@ -30,6 +31,7 @@ void QuadBatch::flush() {
     if (vertices_.empty()) return;
     if (beforeDraw_) beforeDraw_(texture_);
     SDL_SetTextureBlendMode(texture_, mode_);
+    SDL_SetTextureScaleMode(texture_, nearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (SDL_RenderGeometry(renderer_, texture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0) {

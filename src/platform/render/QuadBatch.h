@@ -1,6 +1,7 @@
 #pragma once
 // Collects textured quads that share a texture and a blend mode and draws them with one
-// SDL_RenderGeometry call; a quad with another texture or mode sends the batch first.
+// SDL_RenderGeometry call; a quad with another texture, mode or sampling sends the batch
+// first.
 #include <SDL.h>
 
 #include <functional>
@@ -18,8 +19,9 @@ public:
 
     // corners: the quad's top-left, top-right, bottom-right and bottom-left on the target;
     // `src`: the matching rectangle in the texture's pixels (texW x texH).
+    // `nearest`: sample the nearest texel (the quad shows its pixels 1:1), else filter.
     void add(SDL_Texture* texture, SDL_BlendMode mode, const Point (&corners)[4],
-             const SDL_FRect& src, int texW, int texH, SDL_Color tint);
+             const SDL_FRect& src, int texW, int texH, SDL_Color tint, bool nearest = false);
     // Hands the queued quads to SDL.
     void flush();
 
@@ -31,6 +33,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
+    bool nearest_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::function<void(SDL_Texture*)> beforeDraw_;

@@ -10,12 +10,20 @@ struct FrameStats {
     int uploads = 0;     // pictures sent to textures
     int quads = 0;
     int drawCalls = 0;
-    int culled = 0;  // leaves skipped outside the view
+    int culled = 0;  // subtrees skipped outside the window, unvisited
+    bool whole = false;         // the whole window was drawn
+    int boxes = 0;              // boxes drawn (1 for a whole redraw)
+    double redrawnShare = 0;    // the share of the window drawn
+    int clearsSkipped = 0;      // boxes an opaque picture covered, so not cleared first
+    int opaqueQuads = 0;        // quads copied without blending
+    int nearestQuads = 0;       // quads sampled 1:1
+    int warmed = 0;             // tiles made ahead of need, outside the window
 };
 
 struct RenderStats {
     uint64_t framesDrawn = 0;
-    uint64_t framesSkipped = 0;  // nothing had changed
+    uint64_t framesSkipped = 0;  // nothing in the window had changed
+    uint64_t framesPartial = 0;  // only the changed boxes were drawn
     FrameStats last;             // the last drawn frame
 };
 

@@ -3,12 +3,28 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/core/Log.h"
 #include "platform/render/Compositor.h"
 #include "platform/render/PangoText.h"
 
 namespace platform {
+
+namespace {
+
+bool wholeRedrawForced() {
+    const char* v = std::getenv("PLAYPARK_WHOLE_REDRAW");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+bool isSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
 
 std::unique_ptr<render::Compositor> Renderer::makeCompositor() const {
     render::AtlasLimits limits;
@@ -19,24 +35,60 @@ std::unique_ptr<render::Compositor> Renderer::makeCompositor() const {
 }
 
 Renderer::Renderer(SDL_Renderer* target, RendererOptions options)
-    : target_(target), options_(options) {
+    : target_(nullptr), options_(options) {
     installTextBackend();
-    if (target_) {
-        compositor_ = makeCompositor();
-    } else {
-        log::error("render: no SDL renderer to draw on");
-    }
+    if (!target) log::error("render: no SDL renderer to draw on");
+    setTarget(target);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    dropFrameTexture();
+    compositor_.reset();
+}
 
 void Renderer::setTarget(SDL_Renderer* target) {
+    dropFrameTexture();
     compositor_.reset();
     target_ = target;
-    if (target_) {
-        compositor_ = makeCompositor();
+    if (target_) compositor_ = makeCompositor();
+    partial_ = options_.partialRedraw && !wholeRedrawForced() && target_;
+    // Software renderers and targets never presented keep their buffer. A presented
+    // accelerated one may lose it at each present: found out on the first frames, and if
+    // so the frame is kept in a texture.
+    keeping_ = partial_ && options_.present && !isSoftware(target_) ? Keeping::Unknown : Keeping::Own;
+    markersKept_ = 0;
+    useTexture_ = false;
+    if (keeping_ == Keeping::Unknown && !options_.probeKeptBuffer) {
+        keeping_ = Keeping::Texture;
+        useTexture_ = true;
     }
-    drawn_ = false;
+    whole_ = true;
+}
+
+void Renderer::dropFrameTexture() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    frameW_ = frameH_ = 0;
+}
+
+bool Renderer::frameTexture(int w, int h) {
+    if (frame_ && frameW_ == w && frameH_ == h) return true;
+    dropFrameTexture();
+    frame_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frame_) {
+        log::warnOnce("render.frame-texture",
+                      std::string("render: no texture to keep the frame in (") + SDL_GetError() +
+                          "); every frame is drawn whole");
+        useTexture_ = false;
+        partial_ = false;
+        return false;
+    }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+    frameW_ = w;
+    frameH_ = h;
+    whole_ = true;
+    return true;
 }
 
 int Renderer::cachedPictures() const { return compositor_ ? compositor_->atlas().liveSlots() : 0; }
@@ -52,49 +104,95 @@ bool Renderer::outputSize(int& w, int& h) const {
     return true;
 }
 
-void Renderer::compose(Stage& stage, int w, int h) {
-    compositor_->compose(stage, w, h, stage.color());
-    stats_.last = compositor_->frameStats();
-    ++stats_.framesDrawn;
+bool Renderer::draw(const Stage& stage, int w, int h) {
+    if (useTexture_) frameTexture(w, h);
+    if (useTexture_) SDL_SetRenderTarget(target_, frame_);
+    render::ComposeOptions co;
+    co.whole = !partial_ || whole_ || keeping_ == Keeping::Unknown || w != lastW_ || h != lastH_ || lastStagePtr_ != &stage ||
+               lastStage_.expired() || stage.color() != lastColor_;
+    co.wholeShare = options_.wholeShare;
+    co.warmMargin = options_.warmMargin;
+    co.warmPixels = options_.warmPixels;
+    const bool drew = compositor_->compose(stage, w, h, stage.color(), co);
+    // A window's buffer made anew for a new size may come after this frame's present: the
+    // next frame is drawn whole too.
+    whole_ = keeping_ == Keeping::Buffer && (w != lastW_ || h != lastH_) && lastW_ >= 0;
     lastStage_ = stage.weak_from_this();
     lastStagePtr_ = &stage;
+    lastColor_ = stage.color();
     lastW_ = w;
     lastH_ = h;
-    drawn_ = true;
-}
-
-bool Renderer::render(Stage& stage, bool force) {
-    int w = 0, h = 0;
-    if (!compositor_ || !outputSize(w, h)) return false;
-    stage.setSize(w, h);
-    const uint64_t generation = DisplayObject::renderGeneration();
-    if (!force && drawn_ && generation == lastGeneration_ && w == lastW_ && h == lastH_ &&
-        lastStagePtr_ == &stage) {
+    if (!drew) {
         ++stats_.framesSkipped;
         return false;
     }
-    compose(stage, w, h);
-    lastGeneration_ = generation;
-    if (options_.present) SDL_RenderPresent(target_);
+    stats_.last = compositor_->frameStats();
+    ++stats_.framesDrawn;
+    if (!stats_.last.whole) ++stats_.framesPartial;
     return true;
 }
 
-BitmapDataPtr Renderer::capture(Stage& stage) {
+void Renderer::show() {
+    if (useTexture_ && frame_) {
+        SDL_SetRenderTarget(target_, nullptr);
+        SDL_RenderSetClipRect(target_, nullptr);
+        SDL_RenderCopy(target_, frame_, nullptr, nullptr);
+    }
+    if (keeping_ == Keeping::Unknown) {
+        probeKeeping();
+        return;
+    }
+    if (options_.present) SDL_RenderPresent(target_);
+}
+
+void Renderer::probeKeeping() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t drawn = 0, after = 0;
+    SDL_RenderSetClipRect(target_, nullptr);
+    const bool read = SDL_RenderReadPixels(target_, &corner, SDL_PIXELFORMAT_ARGB8888, &drawn, 4) == 0;
+    // A marker a shade off the frame's own pixel, different each time.
+    const uint32_t marker = (drawn ^ (0x030303u * static_cast<uint32_t>(markersKept_ + 1))) | 0xFF000000u;
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, static_cast<Uint8>(marker >> 16), static_cast<Uint8>(marker >> 8),
+                           static_cast<Uint8>(marker), 255);
+    SDL_RenderFillRect(target_, &corner);
+    SDL_RenderPresent(target_);
+    const bool kept = read &&
+                      SDL_RenderReadPixels(target_, &corner, SDL_PIXELFORMAT_ARGB8888, &after, 4) == 0 &&
+                      (after | 0xFF000000u) == marker;
+    whole_ = true;  // the marker goes with the next frame
+    if (!kept) {
+        keeping_ = Keeping::Texture;
+        useTexture_ = true;
+        log::debug("render: the window's buffer is not kept across presents; frames are kept in a texture");
+    } else if (++markersKept_ >= 2) {
+        keeping_ = Keeping::Buffer;
+        log::debug("render: the window's buffer is kept across presents; changes are drawn into it");
+    }
+}
+
+bool Renderer::render(const Stage& stage) {
     int w = 0, h = 0;
-    if (!compositor_ || !outputSize(w, h)) return nullptr;
-    stage.setSize(w, h);
-    const uint64_t generation = DisplayObject::renderGeneration();
-    compose(stage, w, h);
-    lastGeneration_ = generation;
+    if (!compositor_ || !outputSize(w, h)) return false;
+    const bool drew = draw(stage, w, h);
+    if (useTexture_) SDL_SetRenderTarget(target_, nullptr);
+    if (drew) show();
+    return drew;
+}
+
+Result<BitmapDataPtr> Renderer::capture(const Stage& stage) {
+    int w = 0, h = 0;
+    if (!compositor_) return fail("no renderer to draw with");
+    if (!outputSize(w, h)) return fail("the renderer has no output size");
+    const bool drew = draw(stage, w, h);
     auto frame = std::make_shared<BitmapData>(w, h, false, 0xFF000000u);
     // Read before presenting: after a present the back buffer's contents are undefined.
     const int rc = SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels(),
                                         frame->stride());
-    if (options_.present) SDL_RenderPresent(target_);
-    if (rc != 0) {
-        log::error(std::string("render: cannot read the frame back: ") + SDL_GetError());
-        return nullptr;
-    }
+    const std::string readError = rc != 0 ? SDL_GetError() : "";
+    if (useTexture_) SDL_SetRenderTarget(target_, nullptr);
+    if (drew) show();
+    if (rc != 0) return fail("cannot read the frame back: " + readError);
     uint32_t* px = frame->pixels();
     for (size_t i = 0, n = static_cast<size_t>(w) * static_cast<size_t>(h); i < n; ++i) {
         px[i] |= 0xFF000000u;
@@ -102,22 +200,16 @@ BitmapDataPtr Renderer::capture(Stage& stage) {
     return frame;
 }
 
-bool Renderer::screenshot(Stage& stage, const std::string& path, std::string* error) {
+Status Renderer::screenshot(const Stage& stage, const std::string& path) {
     auto frame = capture(stage);
-    if (!frame) {
-        if (error) *error = "no frame could be drawn";
-        return false;
-    }
-    return frame->savePng(path, error);
+    if (!frame) return fail("no frame could be drawn: " + frame.error());
+    return (*frame)->savePng(path);
 }
 
-bool Renderer::screenshot(const std::string& path, std::string* error) {
-    auto stage = std::dynamic_pointer_cast<Stage>(lastStage_.lock());
-    if (!stage) {
-        if (error) *error = "no stage has been rendered yet";
-        return false;
-    }
-    return screenshot(*stage, path, error);
+Status Renderer::screenshot(const std::string& path) {
+    auto stage = std::dynamic_pointer_cast<const Stage>(lastStage_.lock());
+    if (!stage) return fail("no stage has been rendered yet");
+    return screenshot(*stage, path);
 }
 
 }  // namespace platform

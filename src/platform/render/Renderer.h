@@ -1,21 +1,33 @@
 #pragma once
-// Draws the stage on an SDL renderer each frame: leaf content comes from pictures cached at
-// the current scale step, drawn as textured quads with the concatenated transform and alpha
-// (alpha multiplies per leaf); masks, blend modes, filters and cacheAsBitmap are flattened
-// into one picture. A frame in which nothing changed is not drawn again.
+// Draws the stage on an SDL renderer: leaf content comes from pictures cached at the current
+// scale step, drawn as textured quads with the concatenated transform and alpha (alpha
+// multiplies per leaf); masks, blend modes, filters and cacheAsBitmap are flattened into one
+// picture. Each frame draws again only the parts of the window that changed since the last
+// one, on a target that keeps the last frame: the renderer's own buffer where it keeps it (a
+// software renderer, a target that is not presented, a GL driver found to keep its back
+// buffer across presents), else a texture the size of the output that is copied to the
+// window and shown. Whether a presented GL buffer is kept is found out on the first frames:
+// each is drawn whole, a marker pixel is put in its corner before the present and looked
+// for after it; only a buffer that kept two markers is trusted. The first frame, a new size and a new stage are
+// drawn whole; so is every frame with partial redraw off (RendererOptions::partialRedraw,
+// or PLAYPARK_WHOLE_REDRAW=1 in the environment).
+//
+// Whether a frame is drawn at all is the frame loop's decision (FrameLoop), and the stage's
+// size is the window's (WindowEvents); the renderer draws at its output size.
 //
 // The SDL renderer is the caller's (a window's, see RenderTarget.h, or a software one on a
-// surface for headless runs) and must outlive this object. The stage's size follows the
-// renderer's output size; its colour is the background.
+// surface for headless runs) and must outlive this object.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/core/Result.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/render/RenderStats.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace platform {
 
@@ -32,6 +44,20 @@ struct RendererOptions {
     // Cached pictures up to a quarter of a page share page textures of this side.
     int atlasPageSize = 2048;
     int atlasPages = 4;
+    // Draw only what changed (see above).
+    bool partialRedraw = true;
+    // Look for a presented GL buffer that survives presents (false: keep the frame in a
+    // texture there without looking).
+    bool probeKeptBuffer = true;
+    // Changes over this share of the window are drawn as a whole redraw (measured on the
+    // park: past about half the window, the clips and the merged boxes cost more than one
+    // whole frame).
+    double wholeShare = 0.5;
+    // Pictures up to this many pixels outside the window are made ahead of need, at most
+    // `warmPixels` of them a drawn frame (at least one tile), so that one scrolling in is
+    // ready.
+    double warmMargin = 0;
+    double warmPixels = 1 << 20;
 };
 
 class Renderer {
@@ -41,14 +67,16 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws the stage when anything changed since the last drawn frame (or `force`), and
-    // returns whether it drew.
-    bool render(Stage& stage, bool force = false);
-    // Draws the stage now and reads the frame back (opaque pixels); nullptr on failure.
-    BitmapDataPtr capture(Stage& stage);
+    // Draws what changed of the stage since the last frame and shows it; returns whether
+    // anything was drawn (false: the shown frame is still right, or there is no target).
+    bool render(const Stage& stage);
+    // The next frame is drawn whole (the window was exposed, its pixels may be gone).
+    void invalidate() { whole_ = true; }
+    // Draws the stage now and reads the frame back (opaque pixels).
+    Result<BitmapDataPtr> capture(const Stage& stage);
     // Writes the frame as PNG: of `stage`, or of the last rendered stage.
-    bool screenshot(Stage& stage, const std::string& path, std::string* error = nullptr);
-    bool screenshot(const std::string& path, std::string* error = nullptr);
+    Status screenshot(const Stage& stage, const std::string& path);
+    Status screenshot(const std::string& path);
 
     // Moves to another SDL renderer: the old one's textures are destroyed here, so call it
     // before destroying the old renderer. Pictures are made again on the next frame.
@@ -56,6 +84,8 @@ public:
     SDL_Renderer* target() const { return target_; }
     // Whether pictures are blended premultiplied (custom blend modes) or straight.
     bool premultipliedBlending() const;
+    // Whether frames after the first draw only what changed.
+    bool partialRedraw() const { return partial_; }
     const RenderStats& stats() const { return stats_; }
     // Cached pictures held in textures now.
     int cachedPictures() const;
@@ -63,17 +93,29 @@ public:
 private:
     std::unique_ptr<render::Compositor> makeCompositor() const;
     bool outputSize(int& w, int& h) const;
-    void compose(Stage& stage, int w, int h);
+    bool frameTexture(int w, int h);
+    void dropFrameTexture();
+    // Draws onto the target (the frame texture stays bound for reading); true when drawn.
+    bool draw(const Stage& stage, int w, int h);
+    void show();
 
     SDL_Renderer* target_;
     RendererOptions options_;
     std::unique_ptr<render::Compositor> compositor_;
     RenderStats stats_;
-    std::weak_ptr<DisplayObject> lastStage_;
+    std::weak_ptr<const DisplayObject> lastStage_;
     const Stage* lastStagePtr_ = nullptr;
-    uint64_t lastGeneration_ = 0;
+    uint32_t lastColor_ = 0;
     int lastW_ = -1, lastH_ = -1;
-    bool drawn_ = false;
+    bool whole_ = true;
+    bool partial_ = false;
+    bool useTexture_ = false;
+    // A presented accelerated target: whether its buffer survives a present.
+    enum class Keeping { Own, Unknown, Buffer, Texture } keeping_ = Keeping::Own;
+    int markersKept_ = 0;
+    void probeKeeping();
+    SDL_Texture* frame_ = nullptr;
+    int frameW_ = 0, frameH_ = 0;
 };
 
 }  // namespace platform

@@ -58,38 +58,34 @@ void TextureAtlas::store(Slot& slot, const uint32_t* data) {
         return;
     }
     Page& page = pages_[static_cast<size_t>(slot.page)];
-    const size_t side = static_cast<size_t>(limits_.pageSize);
-    for (int y = 0; y < r.h; ++y) {
-        std::copy_n(
-            data + static_cast<size_t>(y) * static_cast<size_t>(r.w), r.w,
-            page.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(r.y + y) * side +
-                                                              static_cast<size_t>(r.x)));
-    }
-    if (page.dirty.w == 0) {
-        page.dirty = r;
-    } else {
-        SDL_UnionRect(&page.dirty, &r, &page.dirty);
-    }
+    const size_t n = static_cast<size_t>(r.w) * static_cast<size_t>(r.h);
+    page.pending.push_back({r, std::vector<uint32_t>(data, data + n)});
 }
 
 void TextureAtlas::commit(SDL_Texture* texture) {
     for (Page& page : pages_) {
         if (page.texture != texture) continue;
-        if (page.dirty.w > 0 && page.dirty.h > 0) {
-            const uint32_t* from =
-                page.pixels.data() +
-                static_cast<size_t>(page.dirty.y) * static_cast<size_t>(limits_.pageSize) +
-                static_cast<size_t>(page.dirty.x);
-            SDL_UpdateTexture(texture, &page.dirty, from, limits_.pageSize * 4);
+        // In order: a slot freed and taken again this frame gets its latest picture.
+        for (const Pending& p : page.pending) {
+            SDL_UpdateTexture(texture, &p.rect, p.pixels.data(), p.rect.w * 4);
         }
-        page.dirty = {0, 0, 0, 0};
+        page.pending.clear();
         return;
     }
+}
+
+size_t TextureAtlas::pendingBytes() const {
+    size_t n = 0;
+    for (const Page& page : pages_) {
+        for (const Pending& p : page.pending) n += p.pixels.size() * 4;
+    }
+    return n;
 }
 
 SlotHandle TextureAtlas::add(const uint32_t* pixels, int stride, int w, int h, bool ring,
                              bool straight) {
     if (!pixels || w <= 0 || h <= 0) return {};
+    if (!ring && !straight && stride == w * 4) return place(w, h, pixels);  // as it comes
     copyImage(pixels, stride / 4, w, h, ring, scratch_);
     const int ow = ring ? w + 2 : w, oh = ring ? h + 2 : h;
     if (straight) unpremultiplyWithBleed(scratch_, ow, oh);
@@ -121,17 +117,16 @@ SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
     bool placed = false;
     if (paged) {
         placed = placeOnPage(w, h, slot);
-        if (!placed) {
-            evictIdle(true);
+        // Full: make room from pictures not drawn lately, the longest unused first (a
+        // picture not drawn in the last two frames is off the window).
+        for (uint64_t idle : {limits_.idleFrames, limits_.idleFrames / 4, uint64_t{2}}) {
+            if (placed) break;
+            evictIdle(true, idle);
             placed = placeOnPage(w, h, slot);
         }
         if (!placed && static_cast<int>(pages_.size()) < limits_.maxPages) {
             if (SDL_Texture* t = createTexture(limits_.pageSize, limits_.pageSize)) {
-                const size_t side = static_cast<size_t>(limits_.pageSize);
-                pages_.push_back({t,
-                                  ShelfPacker(limits_.pageSize, limits_.pageSize),
-                                  std::vector<uint32_t>(limits_.shadowPages ? side * side : 0, 0u),
-                                  {0, 0, 0, 0}});
+                pages_.push_back({t, ShelfPacker(limits_.pageSize, limits_.pageSize), {}});
                 placed = placeOnPage(w, h, slot);
             }
         }
@@ -149,7 +144,7 @@ SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
     if (!placed) {
         // A texture of its own (also the way out when the pages are full this frame).
         if (soloBytes_ + static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > limits_.soloBudget) {
-            evictIdle(false);
+            evictIdle(false, limits_.idleFrames);
         }
         SDL_Texture* t = createTexture(w, h);
         if (!t) return {};
@@ -206,11 +201,11 @@ void TextureAtlas::freeSlot(uint32_t index) {
     freeSlots_.push_back(index);
 }
 
-void TextureAtlas::evictIdle(bool pagedOnly) {
+void TextureAtlas::evictIdle(bool pagedOnly, uint64_t idleFrames) {
     for (uint32_t i = 0; i < slots_.size(); ++i) {
         const Slot& s = slots_[i];
         if (!s.live || (pagedOnly && s.page < 0)) continue;
-        if (s.lastUsed + limits_.idleFrames < frame_) freeSlot(i);
+        if (s.lastUsed + idleFrames < frame_) freeSlot(i);
     }
 }
 

@@ -5,10 +5,11 @@
 // with straight alpha. A slot is named by a handle that turns stale when the slot is
 // evicted, so the owner of a handle draws its image again when find() says it is gone.
 //
-// A page keeps a copy of its pixels in memory: new images go there, and the texture takes
-// the changed part in one upload when it is next drawn (commit). A GL driver waits for the
-// textures it is drawing with before it updates one, so one upload per page and draw is
-// much cheaper than one per image.
+// New images of a page wait in memory until the page is next drawn with (commit), and then
+// go to the texture together and are dropped: a GL driver waits for the textures it is
+// drawing with before it updates one, so updating a page once before its draw is much
+// cheaper than once per image. Nothing of an uploaded page is kept on the CPU side; a lost
+// device is answered by drawing the pictures again (Renderer::setTarget).
 #include <SDL.h>
 
 #include <cstdint>
@@ -44,8 +45,8 @@ struct AtlasLimits {
     size_t soloBudget = size_t{256} << 20;
     // Slots not drawn for this many frames may be evicted to make room.
     uint64_t idleFrames = 120;
-    // Keep page pixels in memory and upload changes per draw (see above); without, each
-    // image goes to its texture at once (cheap on the software renderer).
+    // Hold a page's new images until its next draw (see above); without, each image goes
+    // to its texture at once (cheap on the software renderer).
     bool shadowPages = true;
 };
 
@@ -79,13 +80,18 @@ public:
     int soloCount() const;
     int liveSlots() const;
     int maxTextureSide() const { return maxSide_; }
+    // Bytes of images waiting for their page's next draw.
+    size_t pendingBytes() const;
 
 private:
+    struct Pending {
+        SDL_Rect rect;
+        std::vector<uint32_t> pixels;  // rect.w x rect.h
+    };
     struct Page {
         SDL_Texture* texture = nullptr;
         ShelfPacker packer;
-        std::vector<uint32_t> pixels;  // pageSize x pageSize
-        SDL_Rect dirty{0, 0, 0, 0};    // not yet in the texture
+        std::vector<Pending> pending;  // not yet in the texture
     };
     struct Slot {
         uint32_t generation = 0;
@@ -99,7 +105,7 @@ private:
     SlotHandle place(int w, int h, const uint32_t* data);
     bool placeOnPage(int w, int h, Slot& slot);
     SDL_Texture* createTexture(int w, int h);
-    void evictIdle(bool pagedOnly);
+    void evictIdle(bool pagedOnly, uint64_t idleFrames);
     void freeSlot(uint32_t index);
     void store(Slot& slot, const uint32_t* data);
 

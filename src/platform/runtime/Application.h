@@ -1,6 +1,7 @@
 #pragma once
 // What the runtime runs: the program's own code, handed over by main() as a factory. The
-// runtime knows nothing of what the application shows; it makes the stage, calls start(),
+// runtime knows nothing of what the application shows; it makes the stage (in a window
+// run, after calling prepare() and while the window comes up), calls start(),
 // runs frames until the window closes, the script ends or platform::system::requestExit() is
 // called, and then calls stop() before it takes the stage down.
 #include <functional>
@@ -13,6 +14,9 @@ namespace platform::runtime {
 class Application {
 public:
     virtual ~Application() = default;
+    // Called in a window run before the window and the renderer come up (which takes a
+    // while): work that needs neither may start here, on another thread.
+    virtual void prepare() {}
     // Builds the application on the stage; called once, before the first frame.
     virtual void start(Stage& stage) = 0;
     // The program is ending; the stage is still there.

@@ -30,10 +30,15 @@ void FrameLoop::runFrame() {
         DisplayObject::broadcastFrameEvent(events::EXIT_FRAME);
     }
     const uint64_t generation = DisplayObject::renderGeneration();
-    if (invalidated_ || generation != renderedGeneration_) {
+    const bool due = invalidated_ || generation != renderedGeneration_;
+    // From here on, a change checks again whether the window shows it.
+    DisplayObject::acknowledgeRenderGeneration();
+    if (due) {
+        drawWhole_ = invalidated_;
         invalidated_ = false;
         renderedGeneration_ = generation;
         if (renderHook_) renderHook_();
+        drawWhole_ = false;
     }
 }
 

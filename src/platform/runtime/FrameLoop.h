@@ -6,7 +6,9 @@
 //   3. enterFrame to every object that listens for it (DisplayObject::broadcastFrameEvent);
 //   4. the timelines advance and their frame scripts run (the timeline hook);
 //   5. exitFrame;
-//   6. render (the render hook), skipped when nothing visible changed since the last one.
+//   6. render (the render hook), only when something the window shows changed since the last
+//      one (the display tree's render generation) or the window asked for a whole frame.
+//      This is the one place that decides whether a frame is drawn.
 // While paused, game time stands still (the game clock) and steps 2 to 5 do not run; input
 // and rendering go on. Frames are paced on the real clock at the stage's frame rate: a frame
 // is due every 1000 / frameRate ms from an origin, and a loop that falls far behind starts
@@ -34,8 +36,11 @@ public:
     void setInputHook(Hook hook) { inputHook_ = std::move(hook); }
     void setTimelineHook(Hook hook) { timelineHook_ = std::move(hook); }
     void setRenderHook(Hook hook) { renderHook_ = std::move(hook); }
-    // The next frame renders even if nothing changed (the window was exposed or resized).
+    // The next frame renders, whole, even if nothing changed (the window was exposed or
+    // resized, the renderer lost its pictures).
     void invalidate() { invalidated_ = true; }
+    // During the render hook: whether this frame was asked for whole by invalidate().
+    bool drawWhole() const { return drawWhole_; }
 
     // Runs one frame now, without touching the pacing.
     void runFrame();
@@ -60,6 +65,7 @@ private:
     FrameServices services_;
     Hook inputHook_, timelineHook_, renderHook_;
     bool invalidated_ = true;
+    bool drawWhole_ = false;
     uint64_t renderedGeneration_ = 0;
     uint64_t frames_ = 0;
     uint64_t gameFrames_ = 0;

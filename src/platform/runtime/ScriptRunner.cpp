@@ -51,9 +51,8 @@ std::string ScriptRunner::outPath(const std::string& name, const char* ext) cons
 }
 
 void ScriptRunner::shot(const ScriptCommand& cmd) {
-    std::string error;
-    if (!session_.screenshot(outPath(cmd.name, ".png"), error)) {
-        log::error(file_ + ":" + std::to_string(cmd.line) + ": " + error);
+    if (const Status shot = session_.screenshot(outPath(cmd.name, ".png")); !shot) {
+        log::error(file_ + ":" + std::to_string(cmd.line) + ": " + shot.error());
         failed_ = true;
     }
 }

@@ -6,11 +6,10 @@
 
 namespace platform::runtime {
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string& error) {
+Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const WindowOptions& options) {
     input::configureSdlHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot start video: ") + SDL_GetError();
-        return nullptr;
+        return fail(std::string("cannot start video: ") + SDL_GetError());
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -18,14 +17,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!w->window_) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;  // the destructor ends video
+        return fail(std::string("cannot open a window: ") + SDL_GetError());  // the destructor ends video
     }
     w->renderer_ = createWindowRenderer(w->window_, false);
-    if (!w->renderer_) {
-        error = std::string("cannot draw into the window: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!w->renderer_) return fail(std::string("cannot draw into the window: ") + SDL_GetError());
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
         log::debug(std::string("renderer: ") + info.name);

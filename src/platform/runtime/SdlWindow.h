@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Result.h"
+
 namespace platform::runtime {
 
 struct WindowOptions {
@@ -17,8 +19,8 @@ struct WindowOptions {
 
 class SdlWindow {
 public:
-    // nullptr with the reason in `error` when no window can be opened (no display).
-    static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string& error);
+    // The window, or why none can be opened (no display).
+    static Result<std::unique_ptr<SdlWindow>> open(const WindowOptions& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

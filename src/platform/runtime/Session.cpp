@@ -39,9 +39,9 @@ Session::~Session() {
     setClock(nullptr);
 }
 
-bool Session::screenshot(const std::string& path, std::string& error) {
+Status Session::screenshot(const std::string& path) {
     if (!camera_) camera_ = std::make_unique<StageCamera>();
-    return camera_->screenshot(*stage_, path, error);
+    return camera_->screenshot(*stage_, path);
 }
 
 void Session::advance(double ms) {

@@ -54,9 +54,8 @@ public:
     template <class F>
     void runUntil(double targetMs, bool inclusive, F&& beforeFrame);
 
-    // The stage as a PNG file, drawn by the compositor as a window would show it; on failure
-    // false with the reason in `error`.
-    bool screenshot(const std::string& path, std::string& error);
+    // The stage as a PNG file, drawn by the compositor as a window would show it.
+    Status screenshot(const std::string& path);
 
 private:
     std::shared_ptr<ManualClock> manual_;

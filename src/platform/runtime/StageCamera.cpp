@@ -29,13 +29,13 @@ bool StageCamera::ready(const Stage& stage) {
     return true;
 }
 
-bool StageCamera::screenshot(Stage& stage, const std::string& path, std::string& error) {
+Status StageCamera::screenshot(const Stage& stage, const std::string& path) {
     if (!ready(stage)) {
         log::warnOnce("camera-fallback",
                       "no software renderer for screenshots; painting them with cairo instead");
-        return writeStagePng(stage, path, error);
+        return writeStagePng(stage, path);
     }
-    return renderer_->screenshot(stage, path, &error);
+    return renderer_->screenshot(stage, path);
 }
 
 }  // namespace platform::runtime

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Result.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
@@ -22,8 +23,8 @@ public:
     StageCamera(const StageCamera&) = delete;
     StageCamera& operator=(const StageCamera&) = delete;
 
-    // Writes the stage as a PNG file; on failure false with the reason in `error`.
-    bool screenshot(Stage& stage, const std::string& path, std::string& error);
+    // Writes the stage as a PNG file.
+    Status screenshot(const Stage& stage, const std::string& path);
 
 private:
     bool ready(const Stage& stage);

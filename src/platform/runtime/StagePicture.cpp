@@ -22,20 +22,18 @@ cairo_surface_t* paintStage(const Stage& stage) {
     return surface;
 }
 
-bool writeStagePng(const Stage& stage, const std::string& path, std::string& error) {
+Status writeStagePng(const Stage& stage, const std::string& path) {
     cairo_surface_t* surface = paintStage(stage);
     if (!surface) {
-        error = "cannot make a picture of " + std::to_string(stage.stageWidth()) + "x" +
-                std::to_string(stage.stageHeight());
-        return false;
+        return fail("cannot make a picture of " + std::to_string(stage.stageWidth()) + "x" +
+                    std::to_string(stage.stageHeight()));
     }
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = "cannot write " + path + ": " + cairo_status_to_string(status);
-        return false;
+        return fail("cannot write " + path + ": " + cairo_status_to_string(status));
     }
-    return true;
+    return ok();
 }
 
 }  // namespace platform::runtime

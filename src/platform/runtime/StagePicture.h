@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/core/Result.h"
+
 #include "platform/display/Stage.h"
 
 namespace platform::runtime {
@@ -13,7 +15,7 @@ namespace platform::runtime {
 // A new ARGB32 image of the stage (the caller destroys it), or nullptr when cairo fails.
 cairo_surface_t* paintStage(const Stage& stage);
 
-// Writes the stage as a PNG file; on failure returns false with the reason in `error`.
-bool writeStagePng(const Stage& stage, const std::string& path, std::string& error);
+// Writes the stage as a PNG file.
+Status writeStagePng(const Stage& stage, const std::string& path);
 
 }  // namespace platform::runtime

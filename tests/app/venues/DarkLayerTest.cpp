@@ -147,7 +147,12 @@ std::shared_ptr<platform::BitmapData> screenshot(testsupport::HeadlessStage& hs,
         ADD_FAILURE() << error;
         return nullptr;
     }
-    return platform::BitmapData::fromPng(path, &error);
+    auto loaded = platform::BitmapData::fromPng(path);
+    if (!loaded) {
+        ADD_FAILURE() << loaded.error();
+        return nullptr;
+    }
+    return *loaded;
 }
 
 TEST_F(Overlays, AHoleErasesTheVeilInProportionToItsOpacity) {

@@ -25,7 +25,9 @@ protected:
         hs->frames(1);
         std::string error;
         EXPECT_TRUE(hs->screenshot(path, &error)) << error;
-        return platform::BitmapData::fromPng(path, &error);
+        auto loaded = platform::BitmapData::fromPng(path);
+        EXPECT_TRUE(loaded) << loaded.error();
+        return loaded ? *loaded : nullptr;
     }
 };
 

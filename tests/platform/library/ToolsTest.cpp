@@ -68,11 +68,11 @@ TEST_F(Tools, TheSampleLibraryChecksCleanAndEveryFrameOfEverySymbolRenders) {
     platform::Status sheetDone = contactSheet(out("sheet.png"), "shell.json");
     ASSERT_TRUE(sheetDone) << sheetDone.error();
     auto sheet = platform::BitmapData::fromPng(out("sheet.png"));
-    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet) << sheet.error();
     size_t shellSymbols = 0;
     for (const std::string& name : names) shellSymbols += domain().find(name)->file == "shell.json";
     const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(shellSymbols))));
-    EXPECT_EQ(sheet->width(), cols * 240);
+    EXPECT_EQ((*sheet)->width(), cols * 240);
 }
 
 TEST_F(Tools, ARenderedSymbolHasThePixelsOfItsArt) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "platform/render/TextureAtlas.h"
 
 namespace rendertest {
 namespace {
@@ -17,7 +19,7 @@ protected:
     Renderer& r() { return surface.renderer(); }
     const FrameStats& last() { return r().stats().last; }
     void expectMatchesReference() {
-        auto frame = r().capture(*stage);
+        auto frame = frameOf(r(), *stage);
         ASSERT_TRUE(frame);
         const Comparison c =
             compare(*frame, *reference(*stage, kW, kH), 40, kW * kH / 300, testName());
@@ -38,9 +40,12 @@ TEST_F(Caching, AnUnchangedFrameIsNotDrawnAgain) {
     EXPECT_TRUE(r().render(*stage));
     stage->setColor(0x123456);
     EXPECT_TRUE(r().render(*stage));
+    EXPECT_TRUE(r().stats().last.whole);
     a->setX(12);  // the same value: nothing changed
     EXPECT_FALSE(r().render(*stage));
-    EXPECT_TRUE(r().render(*stage, true));
+    r().invalidate();
+    EXPECT_TRUE(r().render(*stage));
+    EXPECT_TRUE(r().stats().last.whole);
     EXPECT_EQ(r().stats().framesDrawn, 4u);
 }
 
@@ -166,7 +171,8 @@ TEST_F(Caching, MovingAMaskFlattensTheMaskedObjectAgain) {
     content->setMask(mask);
     ASSERT_TRUE(r().render(*stage));
     EXPECT_EQ(last().flattened, 1);
-    ASSERT_TRUE(r().render(*stage, true));
+    r().invalidate();
+    ASSERT_TRUE(r().render(*stage));
     EXPECT_EQ(last().flattened, 0);
     mask->setPosition(120, 90);
     ASSERT_TRUE(r().render(*stage));
@@ -213,7 +219,7 @@ TEST(CachingPictures, FullPagesAreStartedAfreshAndTheFrameStaysRight) {
         stage->addChild(s);
     }
     for (int frame = 0; frame < 2; ++frame) {
-        auto got = surface.renderer().capture(*stage);
+        auto got = frameOf(surface.renderer(), *stage);
         ASSERT_TRUE(got);
         const Comparison c = compare(*got, *reference(*stage, kW, kH), 40, kW * kH / 300,
                                      testName() + std::to_string(frame));
@@ -235,14 +241,14 @@ TEST(CachingPictures, ABigLeafIsCutIntoTilesDrawnWhereSeen) {
     ground->graphics().lineTo(5000, 100);
     ground->setX(-2000);  // the view shows ground x 2000..2200: tiles 1 and 2
     stage->addChild(ground);
-    auto frame = surface.renderer().capture(*stage);
+    auto frame = frameOf(surface.renderer(), *stage);
     ASSERT_TRUE(frame);
     EXPECT_EQ(surface.renderer().stats().last.rasterised, 2);
     Comparison c = compare(*frame, *reference(*stage, kW, kH), 40, 0, testName());
     EXPECT_EQ(c.badPixels, 0) << "worst " << c.worstDelta << "; " << c.report;
 
     ground->setX(-3000);  // tiles 2 and 3: one new
-    frame = surface.renderer().capture(*stage);
+    frame = frameOf(surface.renderer(), *stage);
     ASSERT_TRUE(frame);
     EXPECT_EQ(surface.renderer().stats().last.rasterised, 1);
     c = compare(*frame, *reference(*stage, kW, kH), 40, 0, testName() + "2");
@@ -255,20 +261,30 @@ TEST(CachingWindow, AWindowResizeDrawsAgainAtTheNewSize) {
     ASSERT_TRUE(window) << SDL_GetError();
     SDL_Renderer* sdl = createWindowRenderer(window, false);
     ASSERT_TRUE(sdl);
-    {
-        Renderer renderer(sdl);
+    // Both ways of keeping the frame on a GL window (under xvfb-run with
+    // SDL_VIDEODRIVER=x11): its buffer when it survives presents, else a texture.
+    for (bool probe : {true, false}) {
+        SDL_SetWindowSize(window, 120, 90);
+        RendererOptions options;
+        options.probeKeptBuffer = probe;
+        Renderer renderer(sdl, options);
         auto stage = make<Stage>();
         stage->addChild(box(0xE84A5F, 0, 0, 40, 40));
         EXPECT_TRUE(renderer.render(*stage));
-        EXPECT_EQ(stage->stageWidth(), 120);
-        EXPECT_FALSE(renderer.render(*stage));
+        // The first frames of a GL window may be drawn whole while it is found out whether
+        // its buffer survives a present.
+        int frames = 1;
+        while (renderer.render(*stage) && frames < 4) ++frames;
+        EXPECT_LT(frames, 4) << "an unchanged frame is drawn again";
         SDL_SetWindowSize(window, 160, 100);
         EXPECT_TRUE(renderer.render(*stage));
-        EXPECT_EQ(stage->stageWidth(), 160);
-        EXPECT_EQ(stage->stageHeight(), 100);
-        auto frame = renderer.capture(*stage);
+        EXPECT_TRUE(renderer.stats().last.whole);
+        // The stage's size is the window's to set (WindowEvents), not the renderer's.
+        EXPECT_EQ(stage->stageWidth(), 1920);
+        auto frame = frameOf(renderer, *stage);
         ASSERT_TRUE(frame);
-        EXPECT_EQ(rgb(*frame, 10, 10), 0xE84A5Fu);
+        EXPECT_EQ(rgb(*frame, 10, 10), 0xE84A5Fu) << (probe ? "probing" : "texture");
+        EXPECT_EQ(rgb(*frame, 150, 90), 0xFFFFFFu) << (probe ? "probing" : "texture");
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
@@ -279,10 +295,74 @@ TEST(CachingWindow, NoRendererDrawsNothingAndSaysSo) {
     Renderer renderer(nullptr);
     auto stage = make<Stage>();
     EXPECT_FALSE(renderer.render(*stage));
-    EXPECT_EQ(renderer.capture(*stage), nullptr);
-    std::string error;
-    EXPECT_FALSE(renderer.screenshot(*stage, ::testing::TempDir() + "/none.png", &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(renderer.capture(*stage));
+    const Status shot = renderer.screenshot(*stage, ::testing::TempDir() + "/none.png");
+    EXPECT_FALSE(shot);
+    EXPECT_FALSE(shot.error().empty());
+}
+
+}  // namespace
+}  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+TEST(CachingMemory, PixelsWithASourceGoOnceUploadedAndComeBackForANewDevice) {
+    RendererOptions o;
+    o.present = false;
+    auto first = std::make_unique<Surface>(Target::Software, 200, 160, o);
+    auto stage = make<Stage>();
+    stage->setSize(200, 160);
+    int made = 0;
+    auto pixels = [&made] {
+        ++made;
+        auto data = std::make_shared<BitmapData>(120, 90, true, 0);
+        data->fillRect(Rect{0, 0, 120, 90}, 0xFF2E86DEu);
+        data->fillRect(Rect{10, 10, 20, 20}, 0xFFE84A5Fu);
+        return data;
+    };
+    auto tile = make<Bitmap>(pixels(), true);
+    tile->setPixelSource(pixels);
+    tile->setPosition(30, 20);
+    stage->addChild(tile);
+    const uint64_t version = tile->contentVersion();
+    auto frame = frameOf(first->renderer(), *stage);
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(tile->holdsPixels()) << "the renderer holds the picture now";
+    EXPECT_EQ(tile->contentVersion(), version);
+    EXPECT_EQ(rgb(*frame, 45, 35), 0xE84A5Fu);
+    // Moving it needs no pixels.
+    tile->setX(31);
+    ASSERT_TRUE(first->renderer().render(*stage));
+    EXPECT_EQ(first->renderer().stats().last.rasterised, 0);
+    EXPECT_EQ(made, 1);
+    // A new device (or a screenshot by another renderer) makes them again from the source.
+    first.reset();
+    Surface second(Target::Software, 200, 160, o);
+    frame = frameOf(second.renderer(), *stage);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(rgb(*frame, 46, 35), 0xE84A5Fu);
+    EXPECT_EQ(tile->contentVersion(), version);
+    ASSERT_TRUE(tile->bitmapData());
+    EXPECT_EQ(tile->bitmapData()->width(), 120);
+}
+
+TEST(CachingMemory, PagesKeepNoCopyOfWhatTheyUploaded) {
+    SoftwareTarget target(64, 64);
+    ASSERT_TRUE(target.ok());
+    render::AtlasLimits limits;
+    limits.shadowPages = true;  // the batched way GL renderers take
+    render::TextureAtlas pages(target.renderer(), limits);
+    render::TextureAtlas* atlas = &pages;
+    std::vector<uint32_t> px(16 * 16, 0xFF00FF00u);
+    const auto slot = atlas->add(px.data(), 16 * 4, 16, 16, false, false);
+    ASSERT_FALSE(slot.empty());
+    EXPECT_EQ(atlas->pendingBytes(), 16u * 16u * 4u);
+    const auto view = atlas->find(slot);
+    ASSERT_TRUE(view);
+    atlas->commit(view->texture);
+    EXPECT_EQ(atlas->pendingBytes(), 0u);
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST(CompositorBlends, AModeTheRendererLacksSkipsTheObjectWithOneWarning) {
     stage->addChild(screen);
     stage->addChild(box(0xE84A5F, 60, 60, 20, 20));
     for (int i = 0; i < 2; ++i) {
-        auto frame = surface.renderer().capture(*stage);
+        auto frame = frameOf(surface.renderer(), *stage);
         ASSERT_TRUE(frame);
         EXPECT_EQ(rgb(*frame, 30, 30), kSky);
         EXPECT_EQ(rgb(*frame, 70, 70), 0xE84A5Fu);
@@ -274,12 +274,11 @@ TEST_P(CompositorScenes, FrameMatchesTheReferencePicture) {
     // Custom blend modes exist on GL renderers, not on the software one.
     EXPECT_EQ(surface.renderer().premultipliedBlending(), target == Target::Window);
     auto stage = make<Stage>();
+    stage->setSize(kW, kH);  // as the window would
     stage->setColor(kSky);
     scene.build(*stage);
-    auto frame = surface.renderer().capture(*stage);
+    auto frame = frameOf(surface.renderer(), *stage);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(stage->stageWidth(), kW);
-    EXPECT_EQ(stage->stageHeight(), kH);
     auto expected = reference(*stage, kW, kH);
     for (const Sample& s : scene.samples) {
         const uint32_t got = rgb(*frame, s.x, s.y);

@@ -84,7 +84,7 @@ TEST_F(Text, ChineseAndLatinGlyphsShowInTheCompositorAndInBitmaps) {
         auto stage = make<Stage>();
         auto tf = field(text);
         stage->addChild(tf);
-        auto frame = surface.renderer().capture(*stage);
+        auto frame = frameOf(surface.renderer(), *stage);
         ASSERT_TRUE(frame);
         // The first glyph's box: 2 units in from the box, one em wide.
         EXPECT_GT(ink(*frame, Rect{2, 2, 48, 70}), 80) << text;
@@ -233,7 +233,7 @@ TEST_F(Text, ScaledTextIsDrawnForItsScale) {
     tf->setScale(2.5);
     tf->setPosition(10, 20);
     stage->addChild(tf);
-    auto frame = surface.renderer().capture(*stage);
+    auto frame = frameOf(surface.renderer(), *stage);
     ASSERT_TRUE(frame);
     const Comparison c = compare(*frame, *reference(*stage, 320, 200), 40, 40, testName());
     EXPECT_LE(c.badPixels, 40) << "worst " << c.worstDelta << "; " << c.report;

@@ -73,6 +73,15 @@ std::string testName() {
     return n;
 }
 
+BitmapDataPtr frameOf(Renderer& renderer, const Stage& stage) {
+    auto frame = renderer.capture(stage);
+    if (!frame) {
+        ADD_FAILURE() << "no frame: " << frame.error();
+        return nullptr;
+    }
+    return *frame;
+}
+
 BitmapDataPtr reference(const Stage& stage, int w, int h) {
     auto bd = std::make_shared<BitmapData>(w, h, false, 0xFF000000u | stage.color());
     cairo_surface_t* s = cairo_image_surface_create_for_data(
@@ -128,9 +137,13 @@ Comparison compare(const BitmapData& actual, const BitmapData& expected, int tol
         const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / name;
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        actual.savePng((dir / "actual.png").string());
-        expected.savePng((dir / "expected.png").string());
-        diff.savePng((dir / "diff.png").string());
+        for (const auto& [picture, file] : {std::pair{&actual, "actual.png"},
+                                            std::pair{&expected, "expected.png"},
+                                            std::pair{static_cast<const BitmapData*>(&diff), "diff.png"}}) {
+            if (const Status saved = picture->savePng((dir / file).string()); !saved) {
+                ADD_FAILURE() << saved.error();
+            }
+        }
         c.report = "pictures in " + dir.string();
     }
     return c;

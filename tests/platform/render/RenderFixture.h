@@ -51,6 +51,9 @@ struct Comparison {
 Comparison compare(const BitmapData& actual, const BitmapData& expected, int tolerance, int maxBad,
                    const std::string& name);
 
+// The renderer's frame of the stage now (nullptr, with the failure added, when it fails).
+BitmapDataPtr frameOf(Renderer& renderer, const Stage& stage);
+
 // The tree painter's picture of the stage (its colour, then its tree).
 BitmapDataPtr reference(const Stage& stage, int w, int h);
 

@@ -16,10 +16,11 @@ TEST(Screenshot, WritesTheCompositedFrameAsPng) {
     stage->addChild(b);
     ASSERT_TRUE(surface.renderer().render(*stage));
     const std::string path = ::testing::TempDir() + "/" + testName() + ".png";
-    std::string error;
-    ASSERT_TRUE(surface.renderer().screenshot(path, &error)) << error;
-    auto png = BitmapData::fromPng(path, &error);
-    ASSERT_TRUE(png) << error;
+    const Status shot = surface.renderer().screenshot(path);
+    ASSERT_TRUE(shot) << shot.error();
+    auto read = BitmapData::fromPng(path);
+    ASSERT_TRUE(read) << read.error();
+    const BitmapDataPtr& png = *read;
     EXPECT_EQ(png->width(), 64);
     EXPECT_EQ(png->height(), 48);
     EXPECT_EQ(png->getPixel32(40, 40), 0xFF8FD3F4u);  // opaque background
@@ -27,20 +28,21 @@ TEST(Screenshot, WritesTheCompositedFrameAsPng) {
     EXPECT_NEAR(red(half), (0xE8 + 0x8F) / 2, 2);
     EXPECT_NEAR(green(half), (0x4A + 0xD3) / 2, 2);
     EXPECT_NEAR(blue(half), (0x5F + 0xF4) / 2, 2);
-    // A screenshot is not a change: the next frame is still skipped.
+    // A screenshot is not a change: the next frame draws nothing.
     EXPECT_FALSE(surface.renderer().render(*stage));
 }
 
 TEST(Screenshot, FailuresAreReportedNotFatal) {
     Surface surface(Target::Software, 32, 32);
-    std::string error;
-    EXPECT_FALSE(surface.renderer().screenshot(::testing::TempDir() + "/never.png", &error));
-    EXPECT_NE(error.find("no stage"), std::string::npos);
+    const Status none = surface.renderer().screenshot(::testing::TempDir() + "/never.png");
+    EXPECT_FALSE(none);
+    EXPECT_NE(none.error().find("no stage"), std::string::npos);
 
     auto stage = make<Stage>();
-    error.clear();
-    EXPECT_FALSE(surface.renderer().screenshot(*stage, "/nonexistent-dir/x/shot.png", &error));
-    EXPECT_FALSE(error.empty());
+    const Status unwritable = surface.renderer().screenshot(*stage, "/nonexistent-dir/x/shot.png");
+    EXPECT_FALSE(unwritable);
+    EXPECT_NE(unwritable.error().find("/nonexistent-dir/x/shot.png"), std::string::npos);
+    EXPECT_FALSE(BitmapData::fromPng("/nonexistent-dir/x/shot.png"));
 }
 
 TEST(Screenshot, ALostStageIsNotShot) {
@@ -49,8 +51,7 @@ TEST(Screenshot, ALostStageIsNotShot) {
         auto stage = make<Stage>();
         ASSERT_TRUE(surface.renderer().render(*stage));
     }
-    std::string error;
-    EXPECT_FALSE(surface.renderer().screenshot(::testing::TempDir() + "/lost.png", &error));
+    EXPECT_FALSE(surface.renderer().screenshot(::testing::TempDir() + "/lost.png"));
 }
 
 }  // namespace

@@ -47,11 +47,54 @@ TEST(FrameLoop, RunsEachFramesStepsInOrder) {
                                    "enterFrame", "timelines", "exitFrame", "render"));
 }
 
+// A clip that keeps turning every frame, as a looping animation does.
+std::shared_ptr<Sprite> turningClip(std::vector<std::shared_ptr<Sprite>>& keep) {
+    auto clip = make<Sprite>();
+    clip->graphics().beginFill(0x9B59B6);
+    clip->graphics().drawRect(0, 0, 40, 40);
+    clip->setPosition(100, 100);
+    clip->addEventListener(events::ENTER_FRAME, clip.get(), "turn",
+                           [c = clip.get()](Event&) { c->setRotation(c->rotation() + 15); });
+    keep.push_back(clip);
+    return clip;
+}
+
+TEST(FrameLoop, AHiddenLoopingClipLeavesTheFrameAlone) {
+    HeadlessStage hs;
+    int renders = 0;
+    hs.loop().setRenderHook([&] { ++renders; });
+    std::vector<std::shared_ptr<Sprite>> keep;
+    auto drawer = make<Sprite>();  // a closed drawer
+    drawer->setVisible(false);
+    drawer->addChild(turningClip(keep));
+    hs.stage().addChild(drawer);
+    auto faded = make<Sprite>();
+    faded->setAlpha(0);
+    faded->addChild(turningClip(keep));
+    hs.stage().addChild(faded);
+    auto away = turningClip(keep);  // far off the window, as most of a long park is
+    away->setX(6000);
+    hs.stage().addChild(away);
+    auto offStage = turningClip(keep);  // a scene that is not shown
+    hs.frames(1);
+    const int first = renders;
+    hs.frames(24);
+    EXPECT_EQ(renders, first) << "nothing seen changed";
+    EXPECT_GT(offStage->rotation(), 0);  // the clips did run
+
+    auto shown = turningClip(keep);
+    hs.stage().addChild(shown);
+    hs.frames(4);
+    EXPECT_EQ(renders, first + 4);
+}
+
 TEST(FrameLoop, AFrameInWhichNothingChangedIsNotRendered) {
     HeadlessStage hs;
     int renders = 0;
     hs.loop().setRenderHook([&] { ++renders; });
     auto box = make<Sprite>();
+    box->graphics().beginFill(0xE84A5F);
+    box->graphics().drawRect(0, 0, 40, 40);
     hs.stage().addChild(box);
     hs.frames(1);
     EXPECT_EQ(renders, 1);

@@ -28,12 +28,12 @@ SDL_Event event(Uint32 type) {
 class WindowEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
         WindowOptions o;
         o.width = 320;
         o.height = 200;
-        window = SdlWindow::open(o, error);
-        ASSERT_TRUE(window) << error;
+        auto opened = SdlWindow::open(o);
+        ASSERT_TRUE(opened) << opened.error();
+        window = std::move(*opened);
         SessionOptions so;
         so.width = 1920;
         so.height = 1080;

@@ -1,0 +1,226 @@
+// Drawing only what changed gives the same frames as drawing everything: one scene built
+// twice, driven through the same steps, drawn by a renderer that redraws the damage and by
+// one that redraws the whole window; and what the survey counts as damage.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "RenderFixture.h"
+#include "platform/display/Bitmap.h"
+#include "platform/render/DamageRegion.h"
+
+namespace rendertest {
+namespace {
+
+using platform::render::DamageRegion;
+
+constexpr int kW = 320, kH = 200;
+
+// A park in small: a scrolling strip of opaque bitmap tiles under a scroll rectangle, a
+// dragged figure, a "looping clip" whose drawing changes each step, a fading sign and a
+// balloon that goes away.
+struct Scene {
+    StagePtr stage = make<Stage>();
+    std::shared_ptr<Sprite> strip = make<Sprite>();
+    SpritePtr figure, loop, sign, balloon;
+    int loopFrame = 0;
+
+    Scene() {
+        stage->setColor(0x8FD3F4);
+        auto floor = make<Sprite>();
+        floor->setScrollRect(Rect{0, 0, 300, 180});
+        floor->setPosition(10, 10);
+        stage->addChild(floor);
+        floor->addChild(strip);
+        for (int i = 0; i < 4; ++i) {
+            auto data = std::make_shared<BitmapData>(120, 180, true, 0);
+            data->fillRect(Rect{0, 0, 120, 180}, 0xFF000000u | (0x30A050u + 0x202000u * static_cast<uint32_t>(i)));
+            data->fillRect(Rect{10, 20, 30, 30}, 0xFFFFE066u);
+            auto tile = make<Bitmap>(data);
+            tile->setX(110.0 * i);  // overlapping by 10
+            strip->addChild(tile);
+        }
+        figure = box(0xE84A5F, 40, 60, 30, 50);
+        strip->addChild(figure);
+        loop = make<Sprite>();
+        loop->setPosition(200, 40);
+        strip->addChild(loop);
+        drawLoop();
+        sign = box(0x2E86DE, 150, 120, 60, 30);
+        stage->addChild(sign);
+        balloon = box(0xFECA57, 260, 20, 24, 30);
+        stage->addChild(balloon);
+    }
+    void drawLoop() {
+        auto& g = loop->graphics();
+        g.clear();
+        g.beginFill(0x9B59B6);
+        g.drawCircle(0, 0, 8 + 4 * (loopFrame % 3));
+        g.endFill();
+        ++loopFrame;
+    }
+};
+
+struct Step {
+    const char* name;
+    std::function<void(Scene&)> apply;
+};
+
+std::vector<Step> steps() {
+    return {
+        {"nothing", [](Scene&) {}},
+        {"drag", [](Scene& s) { s.figure->setPosition(63.5, 71.25); }},
+        {"drag again", [](Scene& s) { s.figure->setPosition(90, 64); }},
+        {"scroll", [](Scene& s) { s.strip->setX(-37); }},
+        {"scroll by a fraction", [](Scene& s) { s.strip->setX(-52.6); }},
+        {"loop", [](Scene& s) { s.drawLoop(); }},
+        {"loop and fade", [](Scene& s) {
+             s.drawLoop();
+             s.sign->setAlpha(0.5);
+         }},
+        {"fade out", [](Scene& s) { s.sign->setAlpha(0); }},
+        {"remove", [](Scene& s) { s.balloon->removeFromParent(); }},
+        {"turn", [](Scene& s) { s.figure->setRotation(30); }},
+        {"reorder", [](Scene& s) { s.strip->setChildIndex(s.figure.get(), 0); }},
+        {"back on top", [](Scene& s) { s.strip->addChild(s.figure); }},
+        {"scroll far", [](Scene& s) { s.strip->setX(-150); }},
+        {"fade in", [](Scene& s) { s.sign->setAlpha(1); }},
+    };
+}
+
+void runSequence(Target kind, bool probeKeptBuffer = true) {
+    RendererOptions partialOptions;
+    partialOptions.partialRedraw = true;
+    partialOptions.probeKeptBuffer = probeKeptBuffer;
+    // A presented window loses its buffer at each present: the frame is kept in a texture.
+    partialOptions.present = kind != Target::Software;
+    RendererOptions wholeOptions = partialOptions;
+    wholeOptions.partialRedraw = false;
+    int w = kW, h = kH;
+    auto partialSurface = std::make_unique<Surface>(kind, w, h, partialOptions);
+    auto wholeSurface = std::make_unique<Surface>(kind, w, h, wholeOptions);
+    if (!partialSurface->unavailable().empty()) GTEST_SKIP() << partialSurface->unavailable();
+    ASSERT_TRUE(partialSurface->renderer().partialRedraw());
+    ASSERT_FALSE(wholeSurface->renderer().partialRedraw());
+    Scene partial, whole;
+    int partialFrames = 0;
+    auto check = [&](const std::string& name) {
+        auto a = partialSurface->renderer().capture(*partial.stage);
+        auto b = wholeSurface->renderer().capture(*whole.stage);
+        ASSERT_TRUE(a) << a.error();
+        ASSERT_TRUE(b) << b.error();
+        if (!partialSurface->renderer().stats().last.whole) ++partialFrames;
+        // Equal within rounding: the same pictures drawn under other clips.
+        const Comparison c = compare(**a, **b, 2, 0, testName() + "_" + std::to_string(partialFrames));
+        EXPECT_EQ(c.badPixels, 0) << "after '" << name << "': worst " << c.worstDelta << "; "
+                                  << c.report;
+    };
+    check("first frame");
+    for (const Step& step : steps()) {
+        step.apply(partial);
+        step.apply(whole);
+        check(step.name);
+    }
+    EXPECT_GE(partialFrames, 6) << "most steps should have redrawn only their damage";
+    // A resize: both draw the new size whole, and partial frames go on matching.
+    w = 280;
+    h = 240;
+    partialSurface = std::make_unique<Surface>(kind, w, h, partialOptions);
+    wholeSurface = std::make_unique<Surface>(kind, w, h, wholeOptions);
+    partial.stage->setSize(w, h);
+    whole.stage->setSize(w, h);
+    check("resize");
+    EXPECT_TRUE(partialSurface->renderer().stats().last.whole);
+    for (const Step& step : steps()) {
+        step.apply(partial);
+        step.apply(whole);
+        check(std::string(step.name) + " after the resize");
+    }
+}
+
+TEST(PartialRedraw, MatchesWholeRedrawOnTheSoftwareRenderer) { runSequence(Target::Software); }
+
+// Under xvfb-run with SDL_VIDEODRIVER=x11: the frame is kept in the window's buffer when the
+// driver keeps it across presents (Mesa's software GL does), else in a texture.
+TEST(PartialRedraw, MatchesWholeRedrawOnAWindowRenderer) { runSequence(Target::Window); }
+TEST(PartialRedraw, MatchesWholeRedrawOnAWindowRendererKeepingItsFrameInATexture) {
+    runSequence(Target::Window, false);
+}
+
+TEST(PartialRedraw, OnlyTheChangedBoxIsDrawnAndAnUnchangedFrameNotAtAll) {
+    RendererOptions o;
+    o.present = false;
+    Surface surface(Target::Software, kW, kH, o);
+    Scene s;
+    ASSERT_TRUE(surface.renderer().render(*s.stage));
+    EXPECT_TRUE(surface.renderer().stats().last.whole);
+    EXPECT_FALSE(surface.renderer().render(*s.stage)) << "nothing changed, nothing drawn";
+
+    s.balloon->setX(250);
+    ASSERT_TRUE(surface.renderer().render(*s.stage));
+    const FrameStats& last = surface.renderer().stats().last;
+    EXPECT_FALSE(last.whole);
+    EXPECT_EQ(last.boxes, 1);  // the old and the new place overlap
+    // The balloon's two places, 34 x 30 with a margin, of a 320 x 200 window.
+    EXPECT_LT(last.redrawnShare, 0.05);
+
+    // Off the window, moving changes nothing on it.
+    s.balloon->setX(400);
+    ASSERT_TRUE(surface.renderer().render(*s.stage));  // it leaves the window
+    s.balloon->setX(500);
+    EXPECT_FALSE(surface.renderer().render(*s.stage));
+
+    // Most of the window at once: one whole redraw is cheaper.
+    s.strip->setX(-20);
+    s.sign->setX(0);
+    ASSERT_TRUE(surface.renderer().render(*s.stage));
+    EXPECT_TRUE(surface.renderer().stats().last.whole);
+}
+
+TEST(PartialRedraw, OpaqueTilesOnWholePixelsAreCopiedAndCoverTheClear) {
+    RendererOptions o;
+    o.present = false;
+    Surface surface(Target::Software, kW, kH, o);
+    Scene s;
+    ASSERT_TRUE(surface.renderer().render(*s.stage));
+    const FrameStats& first = surface.renderer().stats().last;
+    EXPECT_GT(first.nearestQuads, 0);
+    EXPECT_GT(first.opaqueQuads, 0);
+    s.figure->setX(45);  // over the opaque tiles: no clear needed there
+    ASSERT_TRUE(surface.renderer().render(*s.stage));
+    EXPECT_EQ(surface.renderer().stats().last.clearsSkipped, 1);
+    // At a fractional place the shapes on the strip are filtered and blended, while its
+    // opaque bitmap tiles go on the nearest whole pixels and are still copied: the three
+    // tiles in view and the two boxes on the stage itself.
+    s.strip->setX(-10.5);
+    surface.renderer().invalidate();
+    auto frame = frameOf(surface.renderer(), *s.stage);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(surface.renderer().stats().last.opaqueQuads, 5);
+    const Comparison c = compare(*frame, *reference(*s.stage, kW, kH), 40, kW * kH / 300, testName());
+    EXPECT_LE(c.badPixels, kW * kH / 300) << "worst " << c.worstDelta << "; " << c.report;
+}
+
+TEST(DamageRegion, BoxesMergeWhenTheyOverlapAndWhenThereAreTooMany) {
+    const Rect window{0, 0, 100, 100};
+    DamageRegion d;
+    d.add({10.5, 10.5, 5, 5}, window);  // rounded out to 10..16
+    d.add({14, 14, 10, 10}, window);    // overlaps the first
+    d.add({60, 60, 5, 5}, window);
+    d.add({-20, -20, 5, 5}, window);  // off the window: dropped
+    auto boxes = d.merged(8);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], (Rect{10, 10, 14, 14}));
+    EXPECT_EQ(boxes[1], (Rect{60, 60, 5, 5}));
+    d.add({90, 0, 5, 5}, window);
+    boxes = d.merged(2);
+    ASSERT_EQ(boxes.size(), 2u);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j]));
+    }
+    EXPECT_TRUE(DamageRegion::covered({10, 10, 20, 20}, {{0, 0, 20, 40}, {20, 0, 15, 40}}));
+    EXPECT_FALSE(DamageRegion::covered({10, 10, 20, 20}, {{0, 0, 20, 40}, {21, 0, 15, 40}}));
+}
+
+}  // namespace
+}  // namespace rendertest
