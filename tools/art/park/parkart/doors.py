@@ -265,7 +265,9 @@ def haunted(lib):
             {"name": "sparkle", "keyframes": [
                 {"frame": 1, "duration": 9},
                 keyframe(10, [inst("park.Sparkle", x=mid, y=t + 60, scale=0.3)], tween="easeOut"),
-                keyframe(K, [inst("park.Sparkle", x=mid, y=t + 60, scale=2.2, alpha=0)]),
+                keyframe(K - 1, [inst("park.Sparkle", x=mid, y=t + 60, scale=2.2, alpha=0)], duration=1),
+                # gone on the open frame, where it would catch the door's presses
+                {"frame": K},
             ]},
         ],
     }, "haunted house entrance: frame 1 locked with the diamond slots; the lock opens on "
