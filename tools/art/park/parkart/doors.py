@@ -275,6 +275,21 @@ def haunted(lib):
        "characters settle at y 290")
 
 
+# The three diamonds of the lock that lie in the park (the engine's Diamond1-Diamond3,
+# engine.json), each half hidden behind a piece that stands in front of it in containerView:
+# (name, symbol, x, y), the diamond's centre 42 units above its foot.
+DIAMONDS = [
+    ("diamond1", "Diamond1", 5070, 863),    # behind the first potted plant's pot, on its right
+    ("diamond2", "Diamond2", 5820, 868),    # behind the second potted plant's pot, on its left
+    ("diamond3", "Diamond3", 18040, 876),   # behind the rubbish bin near the haunted house
+]
+
+
+def diamonds():
+    """The park's diamonds as children of containerView, behind the pieces that half hide them."""
+    return list(DIAMONDS)
+
+
 def build(lib):
     restaurant(lib)
     gift_shop(lib)
