@@ -222,6 +222,7 @@ TEST_F(DrawerGap, DroppingAPulledOutCharacterBackOnTheOpenDrawerPutsItIntoTheRow
 TEST_F(DrawerGap, TakingTheLastCharacterOutIntoTheSceneFindsTheGroupPhotoOnce) {
     using app::controller::CaiDanController;
     startDrawer();
+    hideTicketBooth();
     keepOnly({6});
     open();
     pullOut(0, 900, 500);

@@ -161,6 +161,7 @@ TEST_F(SceneDragRoad, ASecondFingerOnACarriedObjectAddsNoDragAndTheFirstKeepsIt)
         SCOPED_TRACE("finger " + std::to_string(firstUp) + " lifts first");
         start(1920, 1080, true);
         app::controller::ScreenSolution::getInstance().dragOffsetY = 0;
+        hideTicketBooth();
         auto t = place(toy(), 600, 700);
         hs->press(1, 600, 650);
         hs->move(1, 700, 600);

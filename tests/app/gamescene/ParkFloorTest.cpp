@@ -158,6 +158,7 @@ TEST_F(ParkFloor, ObjectsLaidOnTheGroundGoIntoTheGroundLayerAndTakeNoDrops) {
     EXPECT_EQ(*scroll, (Rect{0, 0, 20799, 1090}));
     EXPECT_DOUBLE_EQ(park().rightBound(), 20799);
 
+    hideTicketBooth();
     // A catcher laid on the ground is not asked to take what is dropped on it.
     auto catcher = platform::library::create<Catcher>("gametest.Catcher");
     catcher->zone = {-500, -500, 1000, 1000};

@@ -110,6 +110,11 @@ protected:
     app::ui::YouLeChang& park() { return *scene->outdoorFloor(); }
     double parkX() { return scene->outdoorFloorVo()->x(); }
 
+    // Hides the ticket booth, which takes characters and objects dropped over x 508-1082 of
+    // the park, for tests that drop there expecting the bare ground.
+    void hideTicketBooth() {
+        if (auto booth = park().objects()->getChildByName("shouPiaoTing")) booth->setVisible(false);
+    }
     // Puts an object into the park's object layer at (x, y) of the park.
     template <class T>
     std::shared_ptr<T> place(std::shared_ptr<T> obj, double x, double y) {

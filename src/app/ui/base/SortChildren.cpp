@@ -14,6 +14,9 @@ double SortChildren::footOf(const platform::DisplayObjectContainer& container,
     if (const auto* obj = dynamic_cast<const InteractiveObj*>(&child)) {
         return obj->getValidRect(container).bottom();
     }
+    if (const auto* provider = dynamic_cast<const IRectProvider*>(&child)) {
+        return provider->getRect(container).bottom();
+    }
     return child.getBounds(&container).bottom();
 }
 

@@ -265,12 +265,29 @@ def haunted(lib):
             {"name": "sparkle", "keyframes": [
                 {"frame": 1, "duration": 9},
                 keyframe(10, [inst("park.Sparkle", x=mid, y=t + 60, scale=0.3)], tween="easeOut"),
-                keyframe(K, [inst("park.Sparkle", x=mid, y=t + 60, scale=2.2, alpha=0)]),
+                keyframe(K - 1, [inst("park.Sparkle", x=mid, y=t + 60, scale=2.2, alpha=0)], duration=1),
+                # gone on the open frame, where it would catch the door's presses
+                {"frame": K},
             ]},
         ],
     }, "haunted house entrance: frame 1 locked with the diamond slots; the lock opens on "
        "frames 2-29; frame 30 shows the open entrance with doorView; doorway x -541..-265, "
        "characters settle at y 290")
+
+
+# The three diamonds of the lock that lie in the park (the engine's Diamond1-Diamond3,
+# engine.json), each half hidden behind a piece that stands in front of it in containerView:
+# (name, symbol, x, y), the diamond's centre 42 units above its foot.
+DIAMONDS = [
+    ("diamond1", "Diamond1", 5070, 863),    # behind the first potted plant's pot, on its right
+    ("diamond2", "Diamond2", 5820, 868),    # behind the second potted plant's pot, on its left
+    ("diamond3", "Diamond3", 18040, 876),   # behind the rubbish bin near the haunted house
+]
+
+
+def diamonds():
+    """The park's diamonds as children of containerView, behind the pieces that half hide them."""
+    return list(DIAMONDS)
 
 
 def build(lib):

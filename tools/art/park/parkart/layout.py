@@ -63,6 +63,7 @@ def objects():
     for key in ("restaurant", "giftshop", "circus", "haunted", "game"):
         x, y = entrance_pos(key)
         out.append((_entrance_name(key), doors_mod.DOORS[key]["symbol"], x, y))
+    out += doors_mod.diamonds()
     out += [
         ("moTianLun",) + tuple(_ride("moTianLun")),
         ("haiDaoChuan",) + tuple(_ride("haiDaoChuan")),

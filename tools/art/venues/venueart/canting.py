@@ -153,6 +153,8 @@ def build(lib):
     for i, (left, cx) in enumerate(TABLES):
         name, sym = [("desk", "canting.Desk"), ("daZhuo", "canting.DaZhuo"), ("table3", "canting.Table")][i]
         children.append(inst(sym, name, x=cx, y=1043))
+    # the lock's fifth diamond (engine.json's Diamond5), half hidden behind the first chair
+    children.append(inst("Diamond5", "diamond5", x=chairs[0] + 55, y=1010 - 48))
     for i, x in enumerate(chairs):
         children.append(inst("canting.Chair" if i % 2 == 0 else "canting.ChairR", "chair%d" % (i + 1), x=x, y=1010))
     children.append(inst("canting.ChuanSongDai", "chuanSongDai", x=3562, y=1075))
