@@ -22,6 +22,9 @@ public:
     void handleDrop(vo::TouchedPointItem& item) override;
     void handleEnter(vo::TouchedPointItem& item) override;
     platform::DisplayObject& handlerView() override { return *this; }
+    // The bounds that depth sorting reads, in `space`; a handler may report its foot line
+    // higher than the bottom of its pictures.
+    virtual platform::Rect getRect(const platform::DisplayObject& space) const { return getBounds(&space); }
 
 protected:
     virtual bool isVisible() const { return isVisibleOnStage(*this); }

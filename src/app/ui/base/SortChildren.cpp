@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Log.h"
+#include "app/ui/base/DropContainer.h"
 #include "app/ui/base/InteractiveObj.h"
 
 namespace app::ui::base {
@@ -14,8 +15,8 @@ double SortChildren::footOf(const platform::DisplayObjectContainer& container,
     if (const auto* obj = dynamic_cast<const InteractiveObj*>(&child)) {
         return obj->getValidRect(container).bottom();
     }
-    if (const auto* provider = dynamic_cast<const IRectProvider*>(&child)) {
-        return provider->getRect(container).bottom();
+    if (const auto* handler = dynamic_cast<const DropContainer*>(&child)) {
+        return handler->getRect(container).bottom();
     }
     return child.getBounds(&container).bottom();
 }

@@ -7,15 +7,6 @@
 
 namespace app::ui::base {
 
-// A fixed piece whose depth key is not the bottom of its drawn bounds: the sort reads the
-// bottom of its getRect instead (the circus entrance, the ticket gate).
-class IRectProvider {
-public:
-    virtual ~IRectProvider() = default;
-    // Its bounds in `space`, as the depth sort counts them.
-    virtual platform::Rect getRect(const platform::DisplayObject& space) const = 0;
-};
-
 class SortChildren {
 public:
     // `child` (a child of `container`) counts as if moved by `offset`, where its pending move
@@ -25,7 +16,7 @@ public:
                      std::optional<platform::Point> offset = std::nullopt, bool debug = false);
 
     // A child's key: the bottom of its footprint in the container (draggable objects), else
-    // of its getRect there (an IRectProvider), else of its bounds there.
+    // of its getRect there (a drop handler), else of its bounds there.
     static double footOf(const platform::DisplayObjectContainer& container,
                          const platform::DisplayObject& child);
 };

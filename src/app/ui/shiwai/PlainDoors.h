@@ -23,7 +23,7 @@ public:
     std::string className() const override { return "ui.shiwai.GiftShopButton"; }
 };
 
-class MaXiTuan : public VenueDoor, public base::IRectProvider {
+class MaXiTuan : public VenueDoor {
 public:
     static constexpr Spec SPEC{"maxituan", "door", "FX_DOOR_MA_XI_TUAN", TAP_LIMIT, -265, 315, 0, -92};
     static constexpr double RECT_CUT = 200;

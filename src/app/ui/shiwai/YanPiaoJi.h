@@ -23,7 +23,7 @@ class InteractiveObj;
 
 namespace app::ui::shiwai {
 
-class YanPiaoJi : public base::DropContainer, public base::IRectProvider {
+class YanPiaoJi : public base::DropContainer {
 public:
     static constexpr double SLOT_X0 = -388, SLOT_X1 = -85, SLOT_Y0 = -353, SLOT_Y1 = -196;
     static constexpr double PASSAGE_X0 = -224, PASSAGE_X1 = 229, PASSAGE_Y_MAX = -74;

@@ -355,7 +355,10 @@ BENCH_LEGS = 80
 
 
 def bench(lib):
-    lib.art("park.BenchSeat", [rect(-200, -12, 400, 26, WOOD, sw=5, radius=8)], "the bench's seat")
+    # the seat board, and over it the clear band where things laid on the bench lie (their
+    # centre on y -43), so that the seat area also meets an object already on the bench
+    lib.art("park.BenchSeat", [rect(-200, -90, 400, 78, WOOD, stroke=False, alpha=0),
+                               rect(-200, -12, 400, 26, WOOD, sw=5, radius=8)], "the bench's seat")
     lib.add("shiwai.LongChair", {"class": "ui.shiwai.LongChair", "content": [
         rect(-170, -10, 22, BENCH_LEGS + 10, INK, stroke=False, radius=4),
         rect(148, -10, 22, BENCH_LEGS + 10, INK, stroke=False, radius=4),
