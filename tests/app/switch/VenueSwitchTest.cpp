@@ -10,6 +10,7 @@
 #include "app/ui/CrossPromo.h"
 #include "app/ui/PersonPanel.h"
 #include "app/ui/RewardsCollection.h"
+#include "app/ui/base/BalloonBomb.h"
 #include "app/ui/base/BaseLamp.h"
 #include "app/ui/base/DarkLayer.h"
 #include "app/ui/base/SmallPerson.h"
@@ -284,6 +285,65 @@ TEST_F(VenueSwitch, ALampChangesOnlyTheOverlayOfTheSceneShown) {
     park().dispatchEvent(lamp);
     EXPECT_TRUE(game().outdoorDark()->hole("lamp1")->visible());
     EXPECT_TRUE(canting->hole("lamp1")->visible()) << "a hole keeps its state across visits";
+}
+
+}  // namespace
+}  // namespace gamescene
+
+namespace gamescene {
+namespace {
+
+class SceneEffects : public SceneTest {};
+
+TEST_F(SceneEffects, TwoBurstsAtOnceEachGoAtItsOwnEnd) {
+    start();
+    testsupport::LogLines log;
+    const app::events::BalloonBombedData a{3, {400, 300}}, b{5, {900, 500}};
+    for (const auto& d : {a, b}) {
+        app::events::ExEvent e(app::GameApp::BALLOON_BOMBED, d, true);
+        park().objects()->dispatchEvent(e);
+    }
+    ASSERT_EQ(game().effectLayer()->numChildren(), 2);
+    auto first = std::dynamic_pointer_cast<app::ui::base::BalloonBomb>(game().effectLayer()->children()[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->colorId, 3);
+    EXPECT_DOUBLE_EQ(first->x(), 400) << "window points at scale 1 are scene units";
+    EXPECT_EQ(log.count("FX_BALLOON_BOMB_1") + log.count("FX_BALLOON_BOMB_2"), 2) << "one of the two pops each";
+    hs->advance(2000);
+    EXPECT_EQ(first->currentFrame(), first->totalFrames());
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_EQ(game().effectLayer()->numChildren(), 0);
+}
+
+TEST_F(SceneEffects, TheSmokeStaysOnItsLastFrameAtTwoThirdsSize) {
+    start(1280, 720);
+    app::events::ExEvent e(app::GameApp::SHOW_SMOKE, app::events::ShowSmokeData{{640, 360}}, true);
+    park().objects()->dispatchEvent(e);
+    ASSERT_EQ(game().effectLayer()->numChildren(), 1);
+    auto smoke = std::dynamic_pointer_cast<platform::MovieClip>(game().effectLayer()->children()[0]);
+    ASSERT_TRUE(smoke);
+    EXPECT_DOUBLE_EQ(smoke->scaleX(), 0.65);
+    EXPECT_NEAR(smoke->x(), 960, 1e-9) << "the window's middle in scene units";
+    hs->advance(3000);
+    EXPECT_EQ(smoke->currentFrame(), smoke->totalFrames());
+    EXPECT_EQ(smoke->parent(), game().effectLayer().get());
+}
+
+TEST_F(SceneEffects, OtherEggsAndAnimationsChangeNothing) {
+    start();
+    testsupport::LogLines log;
+    const int layers = game().numChildren();
+    game().showEgg("xyz");
+    game().playAnimation("dance", {});
+    EXPECT_EQ(game().effectLayer()->numChildren(), 0);
+    EXPECT_EQ(game().numChildren(), layers) << "nothing added above the layers";
+    game().showEgg("mht");
+    game().playAnimation("LionPlay", {});
+    game().playAnimation("mouse", {});
+    EXPECT_TRUE(log.has("SpecialMHT"));
+    EXPECT_EQ(log.count("its show is not in yet"), 2);
+    game().playAnimation("TreasureMap", {300, 300});
+    EXPECT_EQ(game().effectLayer()->numChildren(), 1) << "the map opens on the effect layer";
 }
 
 }  // namespace
