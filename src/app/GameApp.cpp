@@ -10,18 +10,33 @@
 #include "app/core/Resets.h"
 #include "app/core/Ticker.h"
 #include "app/events/ExEvent.h"
+#include "app/LogApp.h"
+#include "app/RiloAdsManager.h"
+#include "app/events/SceneEventData.h"
+#include "app/ui/CrossPromo.h"
 #include "app/ui/DragRoad.h"
 #include "app/ui/PersonPanel.h"
+#include "app/ui/RewardsCollection.h"
+#include "app/ui/TreasureMap.h"
 #include "app/ui/YouLeChang.h"
+#include "app/ui/base/BalloonBomb.h"
+#include "app/ui/base/BaseLamp.h"
+#include "app/ui/base/DarkLayer.h"
+#include "app/ui/base/InteractiveObj.h"
+#include "app/ui/base/SmallPerson.h"
+#include "app/ui/base/SortChildren.h"
 #include "app/ui/base/Store.h"
+#include "app/ui/stores/StoreMakers.h"
 #include "app/vo/Constant.h"
 #include "app/vo/GameData.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/display/Stage.h"
 #include "platform/events/PointerEvent.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/Domain.h"
 #include "platform/library/MovieClip.h"
+#include "platform/tween/TweenManager.h"
 
 namespace app {
 
@@ -91,6 +106,8 @@ void GameApp::onConstructed() {
     isEnterStoreStarted_ = false;
     enteredStores_.clear();
     storeInfos_ = vo::StoreInfo::table();
+    ui::stores::fillMakers(storeInfos_);
+    personInfos_.clear();
     view_ = addLayer("view");
     storeLayer_ = addLayer("storeLayer");
     dragLayer_ = addLayer("dragLayer");
@@ -168,9 +185,14 @@ void GameApp::init() {
     road_->setDrawer(panel_);
 
     MouseTouch::addEventListener(*this, MouseEvent::MOUSE_DOWN, this, &GameApp::onTouched);
-    for (const char* name : {ENTER_STORE, BALLOON_BOMBED, PERSON_IN_DOOR, LAMP, PLAY_ANIMATION, SHOW_EGG, SHOW_SMOKE}) {
-        addEventListener(name, this, &GameApp::onSceneEvent);
-    }
+    addEventListener(ENTER_STORE, this, &GameApp::onEnterStoreEvent);
+    addEventListener(PERSON_IN_DOOR, this, &GameApp::onPersonInDoorEvent);
+    addEventListener(BALLOON_BOMBED, this, &GameApp::onBombEvent);
+    addEventListener(SHOW_SMOKE, this, &GameApp::onSmokeEvent);
+    addEventListener(SHOW_EGG, this, &GameApp::onEggEvent);
+    addEventListener(PLAY_ANIMATION, this, &GameApp::onAnimationEvent);
+    addEventListener(LAMP, this, &GameApp::onLampEvent);
+    if (auto bar = ui::CrossPromo::getInstance()) bar->setBackHandler([this] { back2Hall(); }, *this);
     initialised_ = true;
 }
 
@@ -268,9 +290,7 @@ void GameApp::moveFloors(double delta) {
 }
 
 void GameApp::updateNightOverlay(platform::DisplayObject* overlay) {
-    // A night overlay is a plain clip: it moves with its scene (moveFloors sets its x) and
-    // has nothing of its own to update.
-    (void)overlay;
+    if (auto* dark = dynamic_cast<ui::base::DarkLayer*>(overlay)) dark->update();
 }
 
 void GameApp::listenToSlide(bool on) {
@@ -399,7 +419,211 @@ void GameApp::autoBack(core::TickVo&) {
     panel_->closePanel();
 }
 
-// --- venues and effects ---------------------------------------------------------------------------
+// --- venues: the switch --------------------------------------------------------------------------
+
+std::optional<Point> GameApp::entrancePoint(const std::string& key) {
+    static const std::map<std::string, Point> points = {
+        {vo::StoreInfo::CAN_TING, {2535, 728}},   {vo::StoreInfo::GUI_WU, {1612, 747}},
+        {vo::StoreInfo::JI_NIAN_PIN, {1764, 775}}, {vo::StoreInfo::MA_XI_TUAN, {3073, 887}},
+        {vo::StoreInfo::YOU_LE_SHI, {3000, 875}},
+    };
+    auto it = points.find(key);
+    if (it == points.end()) return std::nullopt;
+    return it->second;
+}
+
+const ui::PersonPanelInfo* GameApp::personInfo(const std::string& key) const {
+    auto it = personInfos_.find(key);
+    return it == personInfos_.end() ? nullptr : &it->second;
+}
+
+ui::PersonPanel* GameApp::realPanel() const { return dynamic_cast<ui::PersonPanel*>(personPanel_.get()); }
+
+std::optional<ui::PersonPanelInfo> GameApp::takeInfo(const std::string& key) {
+    auto it = personInfos_.find(key);
+    if (it == personInfos_.end()) return std::nullopt;
+    return it->second;
+}
+
+ui::base::DarkLayer* GameApp::outdoorDark() const { return dynamic_cast<ui::base::DarkLayer*>(viewDark_.get()); }
+
+ui::base::DarkLayer* GameApp::currentDark() const {
+    if (curStore_) {
+        auto it = std::find_if(storeInfos_.begin(), storeInfos_.end(),
+                               [&](const vo::StoreInfo& row) { return row.key == storeName_; });
+        return it == storeInfos_.end() ? nullptr : dynamic_cast<ui::base::DarkLayer*>(it->dark.get());
+    }
+    return outdoorDark();
+}
+
+void GameApp::killCover() {
+    auto& tw = platform::tweens();
+    tw.killTweensOf(*darkLayer_);
+    tw.killDelayedCallsTo(*darkLayer_);
+}
+
+void GameApp::enterStore(const std::string& key) {
+    RiloAdsManager::getInstance().showInterstitial();
+    isEnterStoreStarted_ = true;
+    // A request replaces whatever is left of an earlier switch: its fade, its swap, its
+    // black pause and its end.
+    killCover();
+    const unsigned id = ++switchId_;
+    darkLayer_->setAlpha(0);
+    darkLayer_->setVisible(true);
+    if (!key.empty()) {
+        if (const vo::StoreInfo* row = storeInfo(key)) LogApp::getInstance().logEvent(row->name + LOG_ENTER);
+    } else if (const vo::StoreInfo* row = storeInfo(storeName_)) {
+        LogApp::getInstance().logEvent(row->name + LOG_EXIT);
+    }
+    platform::tweens().to(*darkLayer_, FADE_IN_MS, {{"alpha", 1}},
+                          {.ease = platform::ease::linear(),
+                           .onComplete =
+                               [this, id, key] {
+                                   if (id == switchId_) onDarkShow(key);
+                               },
+                           .owner = *darkLayer_});
+}
+
+void GameApp::onPersonInDoor(const std::shared_ptr<ui::base::InteractiveObj>& person, const std::string& store) {
+    if (!person) return;
+    if (std::find(personInDoors_.begin(), personInDoors_.end(), person) == personInDoors_.end()) {
+        personInDoors_.push_back(person);
+    }
+    if (!isEnterStoreStarted_) enterStore(store);
+}
+
+void GameApp::back2Hall() {
+    if (auto map = ui::TreasureMap::getInstance()) map->hide();
+    enterStore("");
+}
+
+void GameApp::onDarkShow(const std::string& key) {
+    auto& ticker = Ticker::getInstance();
+    ticker.removeListener(&GameApp::autoBack, this);
+    ticker.removeListener(&GameApp::personMove, this);
+    view_->setY(0);
+    storeLayer_->setY(0);
+    // Drags end in the scene being left; a character dropped into an open doorway joins
+    // personInDoors through its door.
+    releaseAllDrag();
+    ui::PersonPanel* panel = realPanel();
+    for (const auto& person : personInDoors_) {
+        if (panel) panel->addPerson(person);
+    }
+    isEnterStoreStarted_ = false;
+
+    if (curStore_ && key != storeName_) leaveStore();
+    if (!key.empty() && !curStore_) {
+        if (!enterVenue(key)) {
+            // Nothing to enter: the park stays, its characters as they were.
+            log("venue", key, "could not be shown; the outdoor park stays");
+        }
+    }
+    personInDoors_.clear();
+
+    const unsigned id = switchId_;
+    platform::tweens().delayedCall(
+        BLACK_MS,
+        [this, id] {
+            if (id != switchId_) return;
+            platform::tweens().to(*darkLayer_, FADE_OUT_MS, {{"alpha", 0}},
+                                  {.ease = platform::ease::linear(),
+                                   .onComplete =
+                                       [this, id] {
+                                           if (id == switchId_) onDarkHide();
+                                       },
+                                   .owner = *darkLayer_});
+        },
+        *darkLayer_);
+}
+
+void GameApp::leaveStore() {
+    ui::PersonPanel* panel = realPanel();
+    if (panel) personInfos_[storeName_] = panel->saveInfo();
+    if (auto bar = ui::CrossPromo::getInstance()) bar->showBack(true);
+    if (curStore_) curStore_->removeFromParent();
+    curStore_.reset();
+    if (vo::StoreInfo* row = storeInfo(storeName_); row && row->dark) row->dark->removeFromParent();
+    view_->setVisible(true);
+    if (auto park = outdoorFloor(); park && park->parent() != view_.get()) view_->addChild(park);
+    viewDarkLayer_->setVisible(true);
+    if (panel) panel->initWithInfo(takeInfo(""));
+}
+
+bool GameApp::enterVenue(const std::string& key) {
+    vo::StoreInfo* row = storeInfo(key);
+    if (!row || (!row->view && !row->def)) {
+        platform::log::warn(std::string(TAG) + "no scene for the venue \"" + key + "\"");
+        return false;
+    }
+    ui::PersonPanel* panel = realPanel();
+    if (auto bar = ui::CrossPromo::getInstance()) bar->showBack(false);
+    if (panel) personInfos_[""] = panel->saveInfo();
+    if (!createStore(key)) {
+        if (auto bar = ui::CrossPromo::getInstance()) bar->showBack(true);
+        if (panel) panel->initWithInfo(takeInfo(""));
+        return false;
+    }
+    placeDoorPersons(key);
+
+    std::vector<std::shared_ptr<ui::base::InteractiveObj>> exclude = personInDoors_;
+    std::optional<ui::PersonPanelInfo> saved = takeInfo(key);
+    if (!saved && key == vo::StoreInfo::JI_NIAN_PIN && panel) {
+        // The shop's scene stands two characters at its counters; only those it did place are
+        // kept out of the drawer, so a character is never left nowhere.
+        for (int n : {SHOP_PERSON_A, SHOP_PERSON_B}) {
+            auto person = panel->getPerson(n);
+            if (person && curStore_->contains(person.get())) exclude.push_back(person);
+        }
+    }
+    if (panel) panel->initWithInfo(saved, exclude);
+    view_->setVisible(false);
+    if (auto park = outdoorFloor(); park && park->parent() == view_.get()) view_->removeChild(park.get());
+    viewDarkLayer_->setVisible(false);
+    return true;
+}
+
+void GameApp::placeDoorPersons(const std::string& key) {
+    if (personInDoors_.empty() || !curStore_) return;
+    const auto objects = curStore_->objects();
+    if (!objects) return;
+    Point at = entrancePoint(key).value_or(Point{});
+    auto saved = personInfos_.find(key);
+    for (const auto& person : personInDoors_) {
+        const double w = person->width();
+        if (saved != personInfos_.end()) {
+            auto& info = saved->second;
+            for (auto it = info.cur.begin(); it != info.cur.end(); ++it) {
+                if (it->view != person) continue;
+                for (auto later = std::next(it); later != info.cur.end(); ++later) later->x -= w;
+                info.cur.erase(it);
+                break;
+            }
+            for (auto it = info.others.begin(); it != info.others.end(); ++it) {
+                if (it->view != person) continue;
+                if (it->holder) it->holder->removeFromParent();
+                info.others.erase(it);
+                break;
+            }
+        }
+        person->setPosition(at.x, at.y);
+        person->stopMove();
+        objects->addChild(person);
+        ui::base::SortChildren::sort(*objects, *person);
+        at.x += w;
+    }
+}
+
+void GameApp::onDarkHide() {
+    darkLayer_->setVisible(false);
+    auto collection = ui::RewardsCollection::getInstance();
+    const int medal = ui::RewardsCollection::MEDAL_SHOPPING;
+    if (!collection || collection->hasGot(medal) || !curStore_) return;
+    if (std::find(enteredStores_.begin(), enteredStores_.end(), storeName_) != enteredStores_.end()) return;
+    enteredStores_.push_back(storeName_);
+    if (enteredStores_.size() == storeInfos_.size()) collection->show(medal);
+}
 
 bool GameApp::createStore(const std::string& key) {
     vo::StoreInfo* row = storeInfo(key);
@@ -428,9 +652,119 @@ bool GameApp::createStore(const std::string& key) {
     return true;
 }
 
-void GameApp::back2Hall() { log("back2Hall: the scene shown stays"); }
+// --- the scene events ---------------------------------------------------------------------------
 
-void GameApp::onSceneEvent(ExEvent& e) { log(e.type(), "heard"); }
+void GameApp::onEnterStoreEvent(ExEvent& e) {
+    if (const auto* d = e.dataAs<events::EnterStoreData>()) enterStore(d->store);
+    else if (const auto* s = e.dataAs<std::string>()) enterStore(*s);
+    else platform::log::warn(std::string(TAG) + "an EnterStore without a store is ignored");
+}
+
+void GameApp::onPersonInDoorEvent(ExEvent& e) {
+    const auto* d = e.dataAs<events::PersonInDoorData>();
+    auto person = d ? std::dynamic_pointer_cast<ui::base::InteractiveObj>(d->person) : nullptr;
+    if (!person) {
+        platform::log::warn(std::string(TAG) + "a PersonInDoor without a character is ignored");
+        return;
+    }
+    onPersonInDoor(person, d->store);
+}
+
+void GameApp::onBombEvent(ExEvent& e) {
+    const auto* d = e.dataAs<events::BalloonBombedData>();
+    if (!d) {
+        platform::log::warn(std::string(TAG) + "a BalloonBombed without its data is ignored");
+        return;
+    }
+    handleBomb(d->colorId, d->pt);
+}
+
+void GameApp::onSmokeEvent(ExEvent& e) {
+    if (const auto* d = e.dataAs<events::ShowSmokeData>()) showSmoke(d->pt);
+    else if (const auto* p = e.dataAs<Point>()) showSmoke(*p);
+}
+
+void GameApp::onEggEvent(ExEvent& e) {
+    if (const auto* d = e.dataAs<events::ShowEggData>()) showEgg(d->egg);
+    else if (const auto* s = e.dataAs<std::string>()) showEgg(*s);
+}
+
+void GameApp::onAnimationEvent(ExEvent& e) {
+    if (const auto* d = e.dataAs<events::PlayAnimationData>()) playAnimation(d->animation, d->pt);
+    else if (const auto* s = e.dataAs<std::string>()) playAnimation(*s, {});
+}
+
+void GameApp::onLampEvent(ExEvent& e) {
+    if (const auto* d = e.dataAs<ui::base::LampEventData>()) handleLamp(d->str, d->visible);
+}
+
+// --- the effects ----------------------------------------------------------------------------------
+
+void GameApp::handleBomb(int colorId, const Point& pt) {
+    const int n = 1 + static_cast<int>(std::floor(platform::rng().random() * 2));
+    controller::sound::SoundCtrller::getInstance().showFx("FX_BALLOON_BOMB_" + std::to_string(n));
+    auto bomb = platform::library::create<ui::base::BalloonBomb>("BalloonBomb");
+    if (!bomb) {
+        log("the library has no burst \"BalloonBomb\"");
+        return;
+    }
+    const Point at = effectLayer_->globalToLocal(pt);
+    bomb->setPosition(at.x, at.y);
+    bomb->colorId = colorId;
+    bomb->addEventListener(ui::base::BalloonBomb::BOMB_COMPLETE, this, &GameApp::onBombComplete);
+    effectLayer_->addChild(bomb);
+}
+
+void GameApp::onBombComplete(platform::Event& e) {
+    std::weak_ptr<platform::DisplayObject> bomb;
+    for (const auto& child : effectLayer_->children()) {
+        if (child.get() == e.currentTarget()) bomb = child;
+    }
+    auto burst = bomb.lock();
+    if (!burst) return;
+    burst->removeEventListener(ui::base::BalloonBomb::BOMB_COMPLETE, this, &GameApp::onBombComplete);
+    // Removed once the burst's own frame script has finished sending the event.
+    platform::tweens().nextFrame(
+        [bomb] {
+            if (auto b = bomb.lock()) b->removeFromParent();
+        },
+        *this);
+}
+
+void GameApp::showSmoke(const Point& pt) {
+    auto smoke = platform::library::create<platform::MovieClip>("BombSmoke");
+    if (!smoke) {
+        log("the library has no smoke puff \"BombSmoke\"");
+        return;
+    }
+    const Point at = effectLayer_->globalToLocal(pt);
+    smoke->setPosition(at.x, at.y);
+    smoke->setScale(SMOKE_SCALE);
+    effectLayer_->addChild(smoke);
+}
+
+void GameApp::showEgg(const std::string& egg) {
+    if (egg != "mht") return;
+    // The merry-go-round egg's show is not built yet.
+    log("showEgg mht: SpecialMHT is not in yet");
+}
+
+void GameApp::playAnimation(const std::string& animation, const Point& pt) {
+    if (animation == "LionPlay" || animation == "mouse") {
+        log("playAnimation", animation + ": its show is not in yet");
+    } else if (animation == "TreasureMap") {
+        if (auto map = ui::TreasureMap::getInstance()) {
+            effectLayer_->addChild(map);
+            map->show(pt);
+        }
+    }
+}
+
+void GameApp::handleLamp(const std::string& str, bool visible) {
+    ui::base::DarkLayer* dark = currentDark();
+    if (!dark) return;
+    if (auto h = dark->hole(str)) h->setVisible(visible);
+}
 
 PLATFORM_REGISTER_CLASS("GameApp", GameApp);
 

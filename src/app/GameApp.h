@@ -15,13 +15,18 @@
 // black cover, hidden except during a scene switch; while it shows it catches every touch
 // and no slide starts).
 //
-// Venues are reached through the store table (`storeInfos`): `createStore` builds a row's
-// scene with its maker and shows it; a row without a maker builds nothing. The scene events
-// are heard and logged; leaving a venue (`back2Hall`) only logs.
+// Venues are reached through the store table (`storeInfos`). A switch ("EnterStore", a
+// character dropped into a doorway, the back button) fades the black cover in over 0.5 s,
+// swaps the scenes behind it (`onDarkShow`: the drawer's arrangement saved for the scene left
+// and restored for the scene entered, doorway characters set at the venue's entrance), holds
+// black for 0.3 s and fades back over 0.5 s (`onDarkHide`). A newer request replaces the rest
+// of a switch under way, in any phase. The effect events ("BalloonBombed", "ShowSmoke",
+// "ShowEgg", "PlayAnimation", "Lamp") act on the effect layer and the night overlays.
 #include <any>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +36,7 @@
 #include "app/ui/base/FloorVo.h"
 #include "app/vo/StoreInfo.h"
 #include "app/ui/IPersonPanel.h"
+#include "app/ui/PersonPanelInfo.h"
 #include "app/vo/TouchedPointItem.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
@@ -40,10 +46,12 @@ class ExEvent;
 }
 namespace app::ui {
 class DragRoad;
+class PersonPanel;
 class YouLeChang;
 }
 namespace app::ui::base {
 class BaseFloor;
+class DarkLayer;
 class InteractiveObj;
 class Store;
 }  // namespace app::ui::base
@@ -81,6 +89,17 @@ public:
     static constexpr double GLIDE_DAMPING = 0.8;
     static constexpr double MAX_SLIDE_SPEED = 8;
     static constexpr double MIN_GLIDE_SPEED = 0.1;
+    // The switch: fade to black, black pause, fade back (ms).
+    static constexpr double FADE_IN_MS = 500;
+    static constexpr double BLACK_MS = 300;
+    static constexpr double FADE_OUT_MS = 500;
+    // Analytics suffixes of entering and leaving a venue.
+    static constexpr const char* LOG_ENTER = "进入";
+    static constexpr const char* LOG_EXIT = "退出";
+    static constexpr double SMOKE_SCALE = 0.65;
+    // The souvenir shop's scene stands these roster characters at its counters.
+    static constexpr int SHOP_PERSON_A = 1;
+    static constexpr int SHOP_PERSON_B = 6;
 
     // The one game scene, made (as the registered class "GameApp") on first use.
     static std::shared_ptr<GameApp> getInstance();
@@ -96,8 +115,14 @@ public:
     // The base start, the music "BG_GAME", then the outdoor floor's onStart.
     void onStart(const std::any& data) override;
 
-    // Leaves the venue shown (the cross-promotion bar's back button).
+    // Leaves the venue shown (the cross-promotion bar's back button): the treasure map
+    // closes, then the switch to the outdoor park.
     void back2Hall();
+    // Requests the switch to the scene of `key` ("" is the outdoor park).
+    void enterStore(const std::string& key);
+    // A character dropped into the open doorway of `store`: it waits for the switch under way,
+    // or starts one to `store`.
+    void onPersonInDoor(const std::shared_ptr<ui::base::InteractiveObj>& person, const std::string& store);
     // Moves the shown scene sideways by `delta`, kept inside its bounds; every slide, glide
     // and edge scroll goes through here.
     void moveFloors(double delta);
@@ -110,7 +135,24 @@ public:
     // without a row, or a row without a maker, changes nothing but a log line.
     bool createStore(const std::string& key);
 
+    // The effects (window points).
+    void handleBomb(int colorId, const platform::Point& pt);
+    void showSmoke(const platform::Point& pt);
+    void showEgg(const std::string& egg);
+    void playAnimation(const std::string& animation, const platform::Point& pt);
+    void handleLamp(const std::string& str, bool visible);
+
     // --- what the scene holds, for its neighbours and tests --------------------------------
+    bool isEnterStoreStarted() const { return isEnterStoreStarted_; }
+    const std::vector<std::string>& enteredStores() const { return enteredStores_; }
+    const std::vector<std::shared_ptr<ui::base::InteractiveObj>>& personInDoors() const { return personInDoors_; }
+    // The arrangement saved when the scene of `key` was last left ("" outdoors).
+    const ui::PersonPanelInfo* personInfo(const std::string& key) const;
+    // The night overlay of the scene shown (the venue's inside a venue).
+    ui::base::DarkLayer* currentDark() const;
+    ui::base::DarkLayer* outdoorDark() const;
+    // The venues' entrance points, where doorway characters are set.
+    static std::optional<platform::Point> entrancePoint(const std::string& key);
     double screenWidth() const { return screenWidth_; }
     double minX() const { return minX_; }
     double maxX() const { return maxX_; }
@@ -177,9 +219,26 @@ private:
     void personMove(core::TickVo& tick);
     void autoBack(core::TickVo& tick);
 
-    // The scene events: heard and logged.
-    void onSceneEvent(events::ExEvent& e);
+    // The scene events.
+    void onEnterStoreEvent(events::ExEvent& e);
+    void onPersonInDoorEvent(events::ExEvent& e);
+    void onBombEvent(events::ExEvent& e);
+    void onSmokeEvent(events::ExEvent& e);
+    void onEggEvent(events::ExEvent& e);
+    void onAnimationEvent(events::ExEvent& e);
+    void onLampEvent(events::ExEvent& e);
+    void onBombComplete(platform::Event& e);
     void updateNightOverlay(platform::DisplayObject* overlay);
+
+    // The switch's steps.
+    void onDarkShow(const std::string& key);
+    void leaveStore();
+    bool enterVenue(const std::string& key);
+    void placeDoorPersons(const std::string& key);
+    void onDarkHide();
+    void killCover();
+    ui::PersonPanel* realPanel() const;
+    std::optional<ui::PersonPanelInfo> takeInfo(const std::string& key);
 
     static inline PanelMaker panelMaker_;
 
@@ -198,6 +257,9 @@ private:
     std::vector<std::string> enteredStores_;
     std::vector<std::shared_ptr<ui::base::InteractiveObj>> personInDoors_;
     bool isEnterStoreStarted_ = false;
+    // Counts switch requests: only the newest one's swap and end run.
+    unsigned switchId_ = 0;
+    std::map<std::string, ui::PersonPanelInfo> personInfos_;
     int touchedId_ = 0;
     double speed_ = 0;
     bool isSliding_ = false;

@@ -33,6 +33,9 @@ CrossPromo::CrossPromo() {
         if (name == std::string_view(BTN_COLLECTION) && platform::library::domain().canCreate("BtnCollection")) {
             part = platform::library::create("BtnCollection");
         }
+        if (name == std::string_view(BTN_BACK) && platform::library::domain().canCreate("BtnBack")) {
+            part = platform::library::create("BtnBack");
+        }
         if (!part) part = platform::make<platform::Sprite>();
         part->setName(name);
         addChild(part);
@@ -44,6 +47,14 @@ CrossPromo::CrossPromo() {
         collectionPin_ = std::make_unique<controller::AutoResize>(button);
         collectionPin_->setYPolicy(controller::AutoResize::TYPE_RELATIVE, 0);
     }
+    if (auto button = getChildByName(BTN_BACK)) {
+        button->addEventListener(platform::MouseEvent::CLICK, this, &CrossPromo::onBack);
+        button->setPosition(BACK_X, BACK_Y);
+        backPin_ = std::make_unique<controller::AutoResize>(button);
+        backPin_->setXPolicy(controller::AutoResize::TYPE_RELATIVE, 0);
+        backPin_->setYPolicy(controller::AutoResize::TYPE_RELATIVE, 0);
+        backPin_->setSPoint(BACK_X, BACK_Y);
+    }
     applyLayout(false);
     setVisible(false);
 }
@@ -53,6 +64,20 @@ CrossPromo::~CrossPromo() = default;
 void CrossPromo::onCollection(platform::Event&) {
     if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(getChildByName(BTN_COLLECTION))) clip->gotoAndStop(1);
     if (auto collection = RewardsCollection::getInstance()) collection->show(0);
+}
+
+void CrossPromo::setBackHandler(std::function<void()> handler, const platform::Trackable& owner) {
+    backHandler_ = std::move(handler);
+    backOwner_ = owner.lifetime();
+}
+
+void CrossPromo::onBack(platform::Event&) { clickBack(); }
+
+void CrossPromo::clickBack() {
+    if (!partVisible(BTN_BACK) || !backHandler_ || backOwner_.expired()) return;
+    // A copy: the handler may set another one.
+    auto handler = backHandler_;
+    handler();
 }
 
 void CrossPromo::setPart(const char* name, bool visible) {

@@ -4,11 +4,15 @@
 // button in Simplified Chinese, the collection button at the left edge) and the game's
 // (the town-map button, the collection button at the right edge). Its parts are found by
 // instance name; the collection button is the library's "BtnCollection", pinned to the
-// window's edge of the layout and opening the medal collection; the others are for now
-// empty placeholders that only carry the visibility.
+// window's edge of the layout and opening the medal collection; the back button is the
+// library's "BtnBack", pinned to the top-left corner, shown only inside a venue and leaving it
+// (the handler the game scene sets); the others are for now empty placeholders that only
+// carry the visibility.
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/core/Lifetime.h"
 #include "platform/display/Sprite.h"
 
 namespace platform {
@@ -37,6 +41,8 @@ public:
     // game's to the right edge (both to the top).
     static constexpr double COLLECTION_START_X = 85, COLLECTION_START_Y = 100;
     static constexpr double COLLECTION_GAME_X = 1833, COLLECTION_GAME_Y = 86;
+    // The back button's design point, pinned to the top-left corner.
+    static constexpr double BACK_X = 87, BACK_Y = 86;
 
     CrossPromo();
     ~CrossPromo() override;
@@ -47,6 +53,11 @@ public:
     void setAsGame(bool isGame = true);
     // The town-map button takes the flag's visibility, the back button the opposite.
     void showBack(bool flag);
+    // What a click on the back button does (the game scene's back2Hall), for as long as
+    // `owner` lives.
+    void setBackHandler(std::function<void()> handler, const platform::Trackable& owner);
+    // A click on the back button (as the button's own listener runs it).
+    void clickBack();
 
     bool isGame() const { return isGame_; }
     bool collectionAtRight() const { return isGame_; }
@@ -57,9 +68,13 @@ private:
     void applyLayout(bool isGame);
     void setPart(const char* name, bool visible);
     void onCollection(platform::Event& e);
+    void onBack(platform::Event& e);
 
     bool isGame_ = false;
     std::unique_ptr<controller::AutoResize> collectionPin_;
+    std::unique_ptr<controller::AutoResize> backPin_;
+    std::function<void()> backHandler_;
+    std::weak_ptr<const void> backOwner_;
 };
 
 }  // namespace app::ui

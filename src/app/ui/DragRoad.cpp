@@ -84,6 +84,7 @@ void DragRoad::onDragStart(DragEvent& e) {
         const Point finger = dragLayer_->globalToLocal(*item->curPoint);
         grab = {finger.x - obj.x(), finger.y - obj.y()};
     }
+    if (item->curPoint) notePoint(item->touchedId, dragLayer_->globalToLocal(*item->curPoint));
     item->curPoint = grab;
     if (drags_.size() == 1) {
         MouseTouch::watchStage(stage_, host_, true, this, &DragRoad::onDragMove, &DragRoad::onDragStop);
@@ -102,10 +103,8 @@ void DragRoad::checkDrag(core::TickVo& tick) {
 void DragRoad::onDragMove(platform::Event& e) {
     const int id = MouseTouch::touchId(e);
     const Point pt = dragLayer_->globalToLocal(MouseTouch::stagePoint(e));
-    const double w = EDGE_SHARE * screenWidth_;
-    if (pt.x < w) autoSpeed_ = (1 - pt.x / w) * EDGE_SPEED;
-    else if (pt.x > screenWidth_ - w) autoSpeed_ = (1 + (pt.x - screenWidth_) / w) * -EDGE_SPEED;
-    else autoSpeed_ = 0;
+    autoSpeed_ = edgeSpeedAt(pt.x);
+    notePoint(id, pt);
 
     const auto it = std::find_if(drags_.begin(), drags_.end(), [id](const vo::TouchedPointItemPtr& d) { return d->touchedId == id; });
     if (it == drags_.end()) return;
@@ -131,7 +130,31 @@ void DragRoad::liftFinger(int id) {
         if (item->touchedId != id || !isRunning(drags_, item)) continue;
         dropRecord(item);
     }
+    std::erase_if(lastPoints_, [id](const FingerPoint& f) { return f.id == id; });
+    // The speed belonged to the lifted finger's last move: the fingers still carrying decide
+    // it again, the latest one moved first. After the last lift it stays as it was (nothing
+    // scrolls then).
+    if (!drags_.empty()) autoSpeed_ = 0;
+    for (auto it = lastPoints_.rbegin(); it != lastPoints_.rend(); ++it) {
+        const int finger = it->id;
+        if (std::any_of(drags_.begin(), drags_.end(), [finger](const vo::TouchedPointItemPtr& d) { return d->touchedId == finger; })) {
+            autoSpeed_ = edgeSpeedAt(it->pt.x);
+            break;
+        }
+    }
     stopIfNone();
+}
+
+double DragRoad::edgeSpeedAt(double x) const {
+    const double w = EDGE_SHARE * screenWidth_;
+    if (x < w) return (1 - x / w) * EDGE_SPEED;
+    if (x > screenWidth_ - w) return (1 + (x - screenWidth_) / w) * -EDGE_SPEED;
+    return 0;
+}
+
+void DragRoad::notePoint(int id, const Point& pt) {
+    std::erase_if(lastPoints_, [id](const FingerPoint& f) { return f.id == id; });
+    lastPoints_.push_back({id, pt});
 }
 
 void DragRoad::dropRecord(const vo::TouchedPointItemPtr& item) {
@@ -150,6 +173,7 @@ void DragRoad::dropRecord(const vo::TouchedPointItemPtr& item) {
 
 void DragRoad::stopIfNone() {
     if (!drags_.empty()) return;
+    lastPoints_.clear();
     MouseTouch::watchStage(stage_, host_, false, this, &DragRoad::onDragMove, &DragRoad::onDragStop);
     core::Ticker::getInstance().removeListener(&DragRoad::checkDrag, this);
 }

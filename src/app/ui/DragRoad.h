@@ -82,6 +82,15 @@ public:
     void releaseAll();
 
 private:
+    // A finger's last point in the drag layer.
+    struct FingerPoint {
+        int id = 0;
+        platform::Point pt;
+    };
+    // The edge-scroll speed for a finger at drag-layer x.
+    double edgeSpeedAt(double x) const;
+    // Notes a finger's latest point (the latest finger last).
+    void notePoint(int id, const platform::Point& pt);
     void onDragStart(events::DragEvent& e);
     void onDragDrop(events::DragEvent& e);
     void onDragMove(platform::Event& e);
@@ -98,6 +107,7 @@ private:
     double screenWidth_ = 1920;
     std::vector<vo::TouchedPointItemPtr> drags_;
     double autoSpeed_ = 0;
+    std::vector<FingerPoint> lastPoints_;
     std::weak_ptr<platform::DisplayObject> stage_;  // the stage heard while drags run
 };
 

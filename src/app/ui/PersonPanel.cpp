@@ -126,6 +126,12 @@ void PersonPanel::setUpOnScreen() {
     personList_->setMouseChildren(false);
     MouseTouch::addEventListener(*this, MouseEvent::MOUSE_DOWN, this, &PersonPanel::onDown);
     if (btn_) MouseTouch::addEventListener(*btn_, MouseEvent::CLICK, this, &PersonPanel::onBtnClick);
+    measureWindow();
+    controller::ScreenSolution::getInstance().addListener(&PersonPanel::onResize, this);
+    scheduleLayout();
+}
+
+void PersonPanel::measureWindow() {
     const auto& screen = controller::ScreenSolution::getInstance();
     leftX_ = screen.getTopLeft(*this).x;
     rightX_ = screen.getBottomRight(*this).x;
@@ -136,7 +142,18 @@ void PersonPanel::setUpOnScreen() {
     }
     screenWidth_ = rightX_ - leftX_;
     personList_->setX(leftX_);
-    scheduleLayout();
+}
+
+void PersonPanel::onResize(core::BroadcastVo&) {
+    if (!stage()) return;
+    measureWindow();
+    // The row stands again, centred on the new width: the glides under way were for the old one.
+    movedArr_.clear();
+    core::Ticker::getInstance().removeListener(&PersonPanel::glideTick, this);
+    for (size_t i = 0; i < persons_.size(); ++i) {
+        persons_[i].targetX = restX(i);
+        persons_[i].view->setX(persons_[i].targetX);
+    }
 }
 
 void PersonPanel::scheduleLayout() {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/BroadcastVo.h"
 #include "app/core/TickVo.h"
 #include "app/ui/IPersonPanel.h"
 #include "app/ui/PersonPanelInfo.h"
@@ -115,6 +116,10 @@ protected:
 private:
     void onAddedToStage(platform::Event& e);
     void setUpOnScreen();
+    // The window's edges in row space; the row's container on its left edge.
+    void measureWindow();
+    // A resize: the window measured again and the row laid out again, centred.
+    void onResize(core::BroadcastVo& vo);
     void scheduleLayout();
     void layoutTick(core::TickVo& tick);
     void layoutRow();

@@ -39,8 +39,8 @@ protected:
     Point onPerson(size_t i);
     // A point on the strip between row characters i and i + 1, touching neither.
     Point between(size_t i);
-    // The button: while closed its upper half above the strip, while open down in the strip.
-    Point button() { return panel().isOpen() ? onWindow(0, -58) : onWindow(0, -150); }
+    // The button: while closed its upper half above the strip, while open above the row.
+    Point button() { return panel().isOpen() ? onWindow(0, -335) : onWindow(0, -150); }
 
     // A tap on the button: with the mouse, or in touch mode with a finger of its own.
     void pressButton() { hs->tap(touch_ ? 9 : testsupport::HeadlessStage::kMouse, button().x, button().y); }

@@ -102,12 +102,14 @@ TEST_F(GameScene, TheStoreTableHoldsTheFiveVenuesWithTheirEntryXForTheWindow) {
         EXPECT_DOUBLE_EQ(row->maxX, 0);
         EXPECT_FALSE(row->view);
         EXPECT_FALSE(row->dark);
-        EXPECT_FALSE(row->def) << "the venue scenes are not in yet";
+        EXPECT_TRUE(row->def) << "each row makes its scene from the library";
+        EXPECT_TRUE(row->darkDef);
     }
     EXPECT_FALSE(game().storeInfo("")) << "the outdoor park has no row";
-    // Without a scene maker nothing is shown.
-    EXPECT_FALSE(game().createStore("canting"));
+    // Without a row or a scene maker nothing is shown.
     EXPECT_FALSE(game().createStore("nosuch"));
+    game().storeInfo("canting")->def = nullptr;
+    EXPECT_FALSE(game().createStore("canting"));
     EXPECT_FALSE(game().curStore());
     EXPECT_EQ(game().storeLayer()->numChildren(), 0);
 }
@@ -200,21 +202,20 @@ TEST_F(GameScene, DestroyKeepsTheSceneAndItsRunningDrags) {
     EXPECT_EQ(t->parent(), park().groundLayer().get());
 }
 
-TEST_F(GameScene, SceneEventsWhoseReactionsComeLaterAreHeardAndChangeNothing) {
+TEST_F(GameScene, SceneEventsWithoutTheirDataChangeNothing) {
     start();
     testsupport::LogLines log;
     auto t = place(toy(), 600, 700);
-    for (const char* name : {"EnterStore", "PersonInDoor", "PlayAnimation", "Lamp", "ShowEgg", "ShowSmoke", "BalloonBombed"}) {
-        app::events::ExEvent e(name, std::string("canting"), true);
+    for (const char* name : {"PersonInDoor", "PlayAnimation", "Lamp", "ShowEgg", "ShowSmoke", "BalloonBombed"}) {
+        app::events::ExEvent e(name, 42, true);
         t->dispatchEvent(e);
     }
-    game().back2Hall();
-    int heard = 0;
-    for (const auto& l : log.lines) heard += l.find("[GameApp]") != std::string::npos && l.find("heard") != std::string::npos;
-    EXPECT_EQ(heard, 7);
     EXPECT_FALSE(game().curStore());
+    EXPECT_FALSE(game().isEnterStoreStarted());
     EXPECT_EQ(game().effectLayer()->numChildren(), 0);
     EXPECT_FALSE(game().darkLayer()->visible());
+    EXPECT_TRUE(log.has("PersonInDoor without a character"));
+    EXPECT_TRUE(log.has("BalloonBombed without its data"));
 }
 
 }  // namespace

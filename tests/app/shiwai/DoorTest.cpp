@@ -129,7 +129,6 @@ TEST_F(Doors, EachDoorOpensWithItsSoundAndEntersItsVenue) {
         tapMs(kMouse, centre(), centre(), 100);
         ASSERT_EQ(entered.size(), 1u);
         EXPECT_EQ(entered[0].store, store);
-        EXPECT_FALSE(entered[0].person);
         TearDown();
     }
 }

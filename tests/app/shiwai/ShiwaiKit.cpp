@@ -58,16 +58,16 @@ void ShiwaiTest::tapMs(int id, Point press, Point release, double ms) {
 void ShiwaiTest::onEnter(platform::Event& e) {
     const auto* ex = dynamic_cast<app::events::ExEvent*>(&e);
     ASSERT_TRUE(ex);
-    const auto* data = ex->dataAs<app::events::StoreEventData>();
-    ASSERT_TRUE(data) << "\"EnterStore\" carries StoreEventData";
+    const auto* data = ex->dataAs<app::events::EnterStoreData>();
+    ASSERT_TRUE(data) << "\"EnterStore\" carries EnterStoreData";
     entered.push_back(*data);
 }
 
 void ShiwaiTest::onInDoor(platform::Event& e) {
     const auto* ex = dynamic_cast<app::events::ExEvent*>(&e);
     ASSERT_TRUE(ex);
-    const auto* data = ex->dataAs<app::events::StoreEventData>();
-    ASSERT_TRUE(data) << "\"PersonInDoor\" carries StoreEventData";
+    const auto* data = ex->dataAs<app::events::PersonInDoorData>();
+    ASSERT_TRUE(data) << "\"PersonInDoor\" carries PersonInDoorData";
     inDoor.push_back(*data);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/events/StoreEventData.h"
+#include "app/events/SceneEventData.h"
 #include "app/ui/base/InteractiveObj.h"
 #include "app/venues/VenueKit.h"
 
@@ -31,8 +31,8 @@ protected:
     // Press and release of one pointer `ms` apart.
     void tapMs(int id, Point press, Point release, double ms);
 
-    std::vector<app::events::StoreEventData> entered;
-    std::vector<app::events::StoreEventData> inDoor;
+    std::vector<app::events::EnterStoreData> entered;
+    std::vector<app::events::PersonInDoorData> inDoor;
 
 private:
     void onEnter(platform::Event& e);

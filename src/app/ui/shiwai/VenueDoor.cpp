@@ -7,7 +7,7 @@
 #include "app/controller/sound/SoundCtrller.h"
 #include "app/core/Ticker.h"
 #include "app/events/ExEvent.h"
-#include "app/events/StoreEventData.h"
+#include "app/events/SceneEventData.h"
 #include "app/ui/base/InteractiveObj.h"
 #include "app/ui/base/Reparent.h"
 #include "app/vo/Constant.h"
@@ -63,7 +63,7 @@ void VenueDoor::onDoorUp(platform::Event& e) {
         if (spec_.openSound) controller::sound::SoundCtrller::getInstance().showFx(spec_.openSound);
         core::Ticker::getInstance().addListener(&VenueDoor::onTick, this);
     } else {
-        events::ExEvent enter(ENTER_STORE, events::StoreEventData{spec_.store, nullptr}, true);
+        events::ExEvent enter(ENTER_STORE, events::EnterStoreData{spec_.store}, true);
         dispatchEvent(enter);
     }
 }
@@ -95,7 +95,7 @@ void VenueDoor::takePerson(vo::TouchedPointItem& item) {
     person->setY(p.y);
     addChild(person);
     if (p.y < spec_.settle) person->moveBy(0, spec_.settle - p.y);
-    events::ExEvent in(PERSON_IN_DOOR, events::StoreEventData{spec_.store, person}, true);
+    events::ExEvent in(PERSON_IN_DOOR, events::PersonInDoorData{person, spec_.store}, true);
     dispatchEvent(in);
 }
 

@@ -38,7 +38,7 @@ DOOR_GROUND = 905  # the settle line of every entrance, in floor units
 LAMPS = [("lamp1", 1320), ("lamp2", 6030), ("lamp3", 10420), ("lamp4", 14350), ("lamp5", 17700)]
 SIGNPOSTS = [("zhishipaiMenKou", 300), ("bingjilingPang", 7150), ("youxishiPang", 19250)]
 SIGNPOST_FOOT = 258
-SWITCHER = (1180, 190)
+SWITCHER = (1180, 232)  # its top stays on screen while the open drawer raises the park by 113
 # The wall picture of the group photo (HeZhao, collection.json) hangs on the front of the
 # photo balcony, below its platform, over the middle post.
 WALL_PICTURE = (4773, 640)
