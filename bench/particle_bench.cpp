@@ -114,7 +114,7 @@ Run runFrames(Target& target, bool plume) {
         // The frame's work (the particles' steps) and its drawing, timed together.
         const auto t0 = Clock::now();
         session.advance(1000.0 / 24);
-        renderer.render(session.stage(), true);
+        renderer.render(session.stage());
         target.finish();
         run.frameMs.push_back(msSince(t0));
         if (wok && run.allShownAt < 0) {
