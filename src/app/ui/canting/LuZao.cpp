@@ -57,6 +57,7 @@ bool LuZao::canAcceptItem(vo::TouchedPointItem& item) {
 void LuZao::settle(vo::TouchedPointItem& item, const platform::Point& pot, const platform::Point& pan) {
     const auto obj = base::interactiveOf(item);
     if (!obj || !container_) return;
+    obj->stopMove();
     base::moveKeepingPlace(*container_, obj);
     const platform::Point rest = obj->type == Constant::TYPE_TANG_GUO ? pot : pan;
     obj->moveTo(rest.x, rest.y);

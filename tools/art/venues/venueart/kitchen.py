@@ -292,11 +292,11 @@ def oven(lib):
     _clip(lib, "canting.OvenDoor", [shut, open_], "the oven's door: 1 shut with a window, 2 open", stops=[1, 2])
     lib.art("canting.OvenGlow", [glow(0, -20, 90, ORANGE, 0.8),
                                  rect(-80, 24, 160, 8, "#FF6B3D", stroke=False, radius=4, alpha=0.9)], "the oven's glow")
-    lib.add("canting.OvenRack", {"content": [line("M -82 32 L 82 32 M -70 32 L -70 40 M 70 32 L 70 40", STEEL, 5)]},
-            "the oven's rack")
+    lib.add("canting.OvenRack", {}, "the oven's rack: holds the pizza or cake pan")
     items = [rect(-150, -240, 300, 240, light(RED, 0.15), stroke=dark(RED), sw=6, radius=16),
              rect(-120, -190, 210, 150, "#5A2A2A", stroke=dark(RED), sw=4, radius=10),
              inst("canting.OvenGlow", "fireMc", x=-15, y=-120, visible=False),
+             line("M -97 -88 L 67 -88 M -85 -88 L -85 -80 M 55 -88 L 55 -80", STEEL, 5),
              inst("canting.OvenRack", "holder", x=-15, y=-120),
              inst("canting.OvenDoor", "door"),
              circle(120, -170, 14, YELLOW, sw=3), circle(120, -120, 14, YELLOW, sw=3),
