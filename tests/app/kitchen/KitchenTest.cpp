@@ -7,6 +7,7 @@
 #include "app/controller/CaiDanController.h"
 #include "app/controller/sound/ViewAndSound.h"
 #include "app/effect/ParticleSystem.h"
+#include "app/events/DragEvent.h"
 #include "app/ui/RewardsCollection.h"
 #include "app/ui/base/BaseFloor.h"
 #include "app/ui/base/SmallPerson.h"
@@ -353,6 +354,139 @@ TEST_F(Kitchen, TheTapStepsOneFrameATickAndTurnsBackFromTheMirroredFrame) {
     pressOn(sink);
     steps(1);
     EXPECT_EQ(sink->tapFrame(), 16) << "a press at 35";
+}
+
+// --- the dinosaur corner ------------------------------------------------------------------
+
+class DinosaurCorner : public Kitchen {
+protected:
+    void SetUp() override {
+        Kitchen::SetUp();
+        store->setX(0);
+        hs->frames(1);
+        nest = at<DinasorEggs>("dinasorEggs");
+        ASSERT_TRUE(nest);
+        // As the game scene does: a re-drop goes through the restaurant's drop routing.
+        root->addEventListener(app::events::DragEvent::DRAG_DROP, this, &DinosaurCorner::onDrop);
+    }
+    void onDrop(platform::Event& e) {
+        auto* drop = dynamic_cast<app::events::DragEvent*>(&e);
+        if (drop && drop->touchedPointItem) store->handleDrop(*drop->touchedPointItem, nullptr);
+    }
+    Point eggPoint(int n) const {
+        const auto e = nest->egg(n);
+        const auto b = e->getBounds(nullptr);
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
+    int babies() const {
+        int n = 0;
+        for (int i = 0; i < view->numChildren(); ++i) {
+            const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(view->getChildAt(i));
+            n += clip && clip->symbolName() == "canting.BabyDinasor";
+        }
+        return n;
+    }
+    std::shared_ptr<DinasorEggs> nest;
+};
+
+TEST_F(DinosaurCorner, ATapOpensAnEggWithinEightHundredMillisecondsAndFiftyPixels) {
+    platform::rng().script({0.99});  // the baby hides in egg 6
+    struct Case {
+        int ms;
+        double dx;
+        int finger;
+        int releaseEgg;
+        bool opens;
+    } cases[] = {{801, 0, Kid::kMouse, 1, false}, {800, 0, Kid::kMouse, 1, true}, {0, 51, Kid::kMouse, 2, false},
+                 {0, 0, 1, 3, false},          {0, 0, Kid::kMouse, 4, false}};
+    int egg = 1;
+    for (const auto& c : cases) {
+        const Point p = eggPoint(egg);
+        hs->press(Kid::kMouse, p.x, p.y);
+        hs->advance(c.ms);
+        const Point r = c.releaseEgg == egg ? Point{p.x + c.dx, p.y} : eggPoint(egg + 1);
+        if (c.finger != Kid::kMouse) {
+            hs->release(Kid::kMouse, 5, 5);
+            hs->press(c.finger, p.x, p.y);
+            hs->release(Kid::kMouse, r.x, r.y);
+            hs->release(c.finger, 5, 5);
+        } else {
+            hs->release(Kid::kMouse, r.x, r.y);
+        }
+        EXPECT_EQ(nest->egg(egg)->currentFrame() == DinasorEggs::OPEN, c.opens) << "case egg " << egg << " ms " << c.ms;
+        if (c.releaseEgg != egg) {
+            EXPECT_EQ(nest->egg(egg + 1)->currentFrame(), DinasorEggs::WHOLE);
+        }
+        if (c.opens) ++egg;
+        if (c.dx > 0) {
+            EXPECT_EQ(nest->egg(egg)->currentFrame(), DinasorEggs::WHOLE);
+        }
+    }
+}
+
+TEST_F(DinosaurCorner, SixEggsHideOneBabyAndADoubleTapFindsItOnce) {
+    platform::rng().script({0.0});  // egg 1
+    int reports = 0;
+    app::controller::CaiDanController::getInstance().setFoundHook(
+        app::controller::CaiDanController::CAI_DAN_BABY_DINOSAUR, [&] { ++reports; });
+    const Point p = eggPoint(1);
+    hs->tap(Kid::kMouse, p.x, p.y);
+    hs->tap(Kid::kMouse, p.x, p.y);
+    for (int n = 2; n <= 6; ++n) hs->tap(Kid::kMouse, eggPoint(n).x, eggPoint(n).y);
+    hs->advance(2000);
+    EXPECT_EQ(DinasorEggs::eggId, 1);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(babies(), 1) << "dropped onto the restaurant's ground";
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(nest->egg(n)->currentFrame(), DinasorEggs::OPEN);
+}
+
+TEST_F(DinosaurCorner, TheDinosaurEatsOneCookedFoodWhileShownAndAwardsMedalTwelveOnce) {
+    auto dino = store->getChild<Dinosaur>("dinosaur");
+    ASSERT_TRUE(dino);
+    auto fish = at<Fish>("fish");
+    const auto holdAtMouth = [&](const std::shared_ptr<InteractiveObj>& food) {
+        const Point g = dino->localToGlobal(Dinosaur::MOUTH);
+        const Point l = food->parent()->globalToLocal(g);
+        food->setPosition(l.x, l.y);
+        food->doAction(app::vo::ActionVo(app::vo::ActionVo::DRAG_MOVE));
+    };
+    holdAtMouth(fish);
+    EXPECT_EQ(dino->currentFrame(), Dinosaur::HUNGRY) << "raw";
+    fish->doCooking(1);
+    store->setVisible(false);
+    holdAtMouth(fish);
+    EXPECT_EQ(dino->currentFrame(), Dinosaur::HUNGRY) << "while hidden";
+    store->setVisible(true);
+    auto rewards = app::ui::RewardsCollection::getInstance();
+    ASSERT_FALSE(rewards->hasGot(app::ui::RewardsCollection::MEDAL_DINOSAUR));
+    holdAtMouth(fish);
+    EXPECT_TRUE(fish->isEated());
+    EXPECT_EQ(dino->currentFrame(), Dinosaur::FED);
+    EXPECT_TRUE(rewards->hasGot(app::ui::RewardsCollection::MEDAL_DINOSAUR));
+    auto beef = at<NiuRou>("niuRou");
+    beef->doCooking(1);
+    holdAtMouth(beef);
+    EXPECT_FALSE(beef->isEated()) << "cooked twice: the second is ignored";
+}
+
+// --- a bread at a character's mouth -------------------------------------------------------
+
+TEST_F(Kitchen, ABreadLetGoAtAMouthIsEatenAndGone) {
+    auto kid = library::create<app::ui::base::SmallPerson>("SmallPerson");
+    ASSERT_TRUE(kid);
+    kid->setName("person2");
+    root->addChild(kid);
+    kid->setPosition(600, 800);
+    auto bread = library::create<Bread>("canting.Bread");
+    root->addChild(bread);
+    const auto r = bread->getValidRect(*kid);
+    const Point m = kid->mouthPoint();
+    const Point g = kid->localToGlobal({m.x - (r.x + r.width / 2), m.y - (r.y + r.height / 2)});
+    bread->setPosition(bread->x() + g.x - kid->localToGlobal({0, 0}).x, bread->y() + g.y - kid->localToGlobal({0, 0}).y);
+    app::vo::TouchedPointItem item;
+    item.view = bread;
+    kid->handleDrop(item);
+    EXPECT_EQ(bread->parent(), nullptr) << "no bread left floating on the drag layer";
 }
 
 }  // namespace
