@@ -19,6 +19,8 @@ public:
     void doEat() override { _isEated = true; }
     bool isEated() const { return _isEated; }
     virtual void doEatAndReborn() { reborn(); }
+    // False for a food that is used up once eaten instead of going back to its born place.
+    virtual bool returnsHome() const { return true; }
 
 protected:
     // Eaten during the current drag.

@@ -7,6 +7,7 @@
 #include "app/controller/sound/SoundCtrller.h"
 #include "app/events/DragEvent.h"
 #include "app/ui/RewardsCollection.h"
+#include "app/ui/base/FoodItem.h"
 #include "app/ui/base/Person.h"
 #include "app/ui/base/Reparent.h"
 #include "app/ui/clothesstore/Cloth.h"
@@ -201,11 +202,19 @@ bool Person::dropByGrip(const std::shared_ptr<InteractiveObj>& obj) {
 
 bool Person::dropAtMouth(const std::shared_ptr<InteractiveObj>& obj, const Point& c) {
     if (!Constant::isEatable(obj->type) || Point::distance(c, mouthPoint()) >= kMouthReach) return false;
-    // Only food that can go back where it came from is eaten this way.
-    if (!obj->born() || !obj->born()->parent.lock()) return false;
+    // Only food that can go back where it came from, or that is used up once eaten, is
+    // eaten this way.
+    const auto food = std::dynamic_pointer_cast<FoodItem>(obj);
+    const bool usedUp = food && !food->returnsHome();
+    if (!usedUp && (!obj->born() || !obj->born()->parent.lock())) return false;
     controller::sound::SoundCtrller::getInstance().showFx("FX_EAT");
     setStatus(EAT);
-    obj->reborn();
+    // A food ends as it does when eaten on the move (a bread is gone); anything else goes home.
+    if (food) {
+        food->doEatAndReborn();
+    } else {
+        obj->reborn();
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@ corner by the left wall, the two ceiling lamps and the night overlay CanTingDark
 The back wall ends where the no-go rectangles 1-3 end (y 770, 680, 774); the tables stand on
 rectangles 4-9 (tops from y 804, legs to 1043) with the no-push-up bands 12-14 around them;
 the conveyor belt and the counter in front stand on rectangles 10 and 11."""
+from . import kitchen as kitchen_objects
 from .kit import (BLUE, CREAM, GREEN, GREY, INK, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW,
                   cabinet, chair, circle, dark, door, ellipse, floor, hanging_lamp_body, inst,
                   lamp_symbol, light, line, overlay, path, picture, placeholder, poly, rect,
@@ -53,6 +54,7 @@ def room():
     # the kitchen's hood over the stove
     items.append(path(poly([(4540, 120), (4900, 120), (4980, 300), (4460, 300)]), light(GREY, 0.5), sw=5))
     items.append(rect(4640, 0, 160, 120, light(GREY, 0.5), sw=5))
+    items += kitchen_objects.WORKTOP
     return items
 
 
@@ -72,31 +74,8 @@ def build(lib):
                 2, hit=(-80, -80, 160, 120), note="restaurant ceiling lamp: 1 dark, 2 lit; the shade is the tap area `lamp`")
 
     _fridge(lib)
+    kitchen_objects.build(lib)
     placeholder(lib, "canting.Locker", cabinet(200, 240, light(BLUE, 0.3)), "a kitchen cupboard with a door")
-    placeholder(lib, "canting.LuZaoTai", [rect(-260, -300, 520, 300, GREY, sw=6, radius=12),
-                                          rect(-240, -270, 220, 150, INK, sw=4, radius=10),
-                                          rect(20, -270, 220, 150, INK, sw=4, radius=10),
-                                          circle(-130, -210, 50, "#4B5563", sw=4), circle(130, -210, 50, "#4B5563", sw=4),
-                                          rect(-260, -320, 520, 30, light(GREY, 0.4), sw=5, radius=8)],
-                "the stove counter with its two burners")
-    placeholder(lib, "canting.ChaoGuo", [ellipse(0, 0, 90, 30, INK, sw=5), rect(80, -12, 110, 20, WOOD, sw=4, radius=8)],
-                "the wok")
-    placeholder(lib, "canting.TangGuo", [rect(-70, -100, 140, 100, RED, sw=5, radius=16),
-                                         rect(-90, -110, 180, 20, dark(RED), sw=4, radius=8),
-                                         circle(0, -122, 14, dark(RED), sw=3)], "the soup pot")
-    placeholder(lib, "canting.ShuiCao", [rect(-180, -250, 360, 250, light(GREY, 0.5), sw=6, radius=12),
-                                         rect(-140, -250, 280, 60, TEAL, sw=4, radius=10),
-                                         path("M 0 -250 L 0 -360 Q 0 -390 40 -390 L 70 -390", None, stroke=GREY, sw=16),
-                                         cabinet(300, 160, light(BLUE, 0.2))[1]], "the sink and its tap")
-    placeholder(lib, "canting.WeiBoLu", [rect(-150, -200, 300, 200, RED, sw=6, radius=16),
-                                         rect(-120, -170, 190, 140, INK, sw=4, radius=10),
-                                         circle(110, -140, 14, YELLOW, sw=3), circle(110, -90, 14, YELLOW, sw=3)],
-                "the oven")
-    placeholder(lib, "canting.KaoMianBaoJi", [rect(-70, -90, 140, 90, light(GREY, 0.6), sw=5, radius=22),
-                                              rect(-46, -104, 34, 20, WOOD, sw=3, radius=6),
-                                              rect(12, -104, 34, 20, WOOD, sw=3, radius=6)], "the toaster")
-    placeholder(lib, "canting.MianBao", [path("M -60 0 L -60 -60 Q -60 -100 0 -100 Q 60 -100 60 -60 L 60 0 Z", WOOD, sw=5)],
-                "the bread bag")
     placeholder(lib, "canting.DrinkMachine", [rect(-170, -420, 340, 420, BLUE, sw=6, radius=16),
                                               rect(-150, -400, 300, 120, light(BLUE, 0.5), sw=4, radius=10)]
                 + [rect(-130 + i * 95, -270, 70, 60, [ORANGE, PINK, GREEN][i], sw=4, radius=8) for i in range(3)]
@@ -124,28 +103,18 @@ def build(lib):
     placeholder(lib, "canting.TuoPan", [rect(-90, -16, 180, 16, light(ORANGE, 0.3), sw=4, radius=8)], "a tray")
     placeholder(lib, "canting.Cup", [rect(-26, -60, 52, 60, WHITE, stroke=GREY, sw=4, radius=10)], "a cup")
     placeholder(lib, "canting.Plante", [ellipse(0, -10, 60, 14, WHITE, stroke=GREY, sw=4)], "a plate")
-    placeholder(lib, "canting.Dinosaur", [ellipse(0, -110, 140, 90, GREEN, sw=6),
-                                          path("M 110 -150 Q 190 -240 220 -300 Q 260 -330 280 -280 Q 270 -220 170 -120 Z", GREEN, sw=6),
-                                          circle(262, -292, 8, INK, stroke=False),
-                                          path("M -120 -120 Q -260 -60 -300 -20 Q -200 -60 -110 -60 Z", GREEN, sw=6),
-                                          rect(-90, -40, 40, 40, dark(GREEN), sw=4), rect(50, -40, 40, 40, dark(GREEN), sw=4)]
-                + [ellipse(-260 + i * 70, 10, 26, 34, CREAM, stroke=GREY, sw=3) for i in range(6)],
-                "the dinosaur corner with its six eggs")
 
     kitchen = [
         ("fridgeTopper", "canting.FridgeTopper", 3370, 774), ("fridgeBottom", "canting.FridgeBottom", 3370, 774),
-        ("guizi1", "canting.Locker", 3640, 520), ("guizi2", "canting.Locker", 3860, 520),
-        ("guizi3", "canting.Locker", 4080, 520), ("guizi4", "canting.Locker", 5150, 520),
-        ("shuiCao", "canting.ShuiCao", 4250, 780), ("luZaoTai", "canting.LuZaoTai", 4720, 782),
-        ("chaoGuo", "canting.ChaoGuo", 4590, 455), ("tangGuo", "canting.TangGuo", 4850, 460),
-        ("weiBoLu", "canting.WeiBoLu", 5120, 780), ("kaoMianBaoJi", "canting.KaoMianBaoJi", 3760, 640),
-        ("mianBao", "canting.MianBao", 3900, 640),
+        ("guizi1", "canting.Locker", 3640, 470), ("guizi2", "canting.Locker", 3860, 470),
+        ("guizi3", "canting.Locker", 4080, 470), ("guizi4", "canting.Locker", 5150, 520),
         ("drinkMachine", "canting.DrinkMachine", 2000, 690), ("ziDongShouHuoJi", "canting.ZiDongShouHuoJi", 3050, 690),
         ("shuiGuoShiWu", "canting.ShuiGuoShiWu", 1500, 772), ("foodHolder", "canting.FoodHolder", 2260, 690),
         ("cup1", "canting.Cup", 2220, 550), ("cup2", "canting.Cup", 2290, 550),
         ("plante1", "canting.Plante", 2240, 690 - 150),
     ]
     children = [inst(s, n, x=x, y=y) for n, s, x, y in kitchen]
+    children += [inst(s, n, x=x, y=y) for n, s, x, y in kitchen_objects.PLACES]
     # the trays start as a pile on the front counter; the scene stacks them on tp1
     for i in range(1, 6):
         children.append(inst("canting.TuoPan", "tp%d" % i, x=4093, y=806 - (i - 1) * 2))
@@ -163,7 +132,7 @@ def build(lib):
             "the restaurant's object layer: kitchen, tables, chairs, trays tp1-tp5")
 
     top = [inst("canting.Room")]
-    top.append(inst("canting.Dinosaur", "dinosaur", x=700, y=740))
+    top.append(inst("canting.Dinosaur", "dinosaur", x=640, y=570))
     for name, x, y in LAMPS:
         top.append(inst("canting.Lamp1", name, x=x, y=y))
     top.append(inst("canting.ContainerView", "containerView"))
