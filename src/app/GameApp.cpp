@@ -746,12 +746,12 @@ void GameApp::showSmoke(const Point& pt) {
 void GameApp::showEgg(const std::string& egg) {
     if (egg != "mht") return;
     // The merry-go-round egg's show is not built yet.
-    log("showEgg mht: SpecialMHT is not in yet");
+    log("showEgg mht: there is no SpecialMHT to show");
 }
 
 void GameApp::playAnimation(const std::string& animation, const Point& pt) {
     if (animation == "LionPlay" || animation == "mouse") {
-        log("playAnimation", animation + ": its show is not in yet");
+        log("playAnimation", animation + ": there is no such show to play");
     } else if (animation == "TreasureMap") {
         if (auto map = ui::TreasureMap::getInstance()) {
             effectLayer_->addChild(map);

@@ -6,7 +6,7 @@
 // instance name; the collection button is the library's "BtnCollection", pinned to the
 // window's edge of the layout and opening the medal collection; the back button is the
 // library's "BtnBack", pinned to the top-left corner, shown only inside a venue and leaving it
-// (the handler the game scene sets); the others are for now empty placeholders that only
+// (the handler the game scene sets); the others are empty placeholders that only
 // carry the visibility.
 #include <functional>
 #include <memory>

@@ -341,7 +341,7 @@ TEST_F(SceneEffects, OtherEggsAndAnimationsChangeNothing) {
     game().playAnimation("LionPlay", {});
     game().playAnimation("mouse", {});
     EXPECT_TRUE(log.has("SpecialMHT"));
-    EXPECT_EQ(log.count("its show is not in yet"), 2);
+    EXPECT_EQ(log.count("there is no such show to play"), 2);
     game().playAnimation("TreasureMap", {300, 300});
     EXPECT_EQ(game().effectLayer()->numChildren(), 1) << "the map opens on the effect layer";
 }
