@@ -17,20 +17,22 @@ WALL = "#7B4BB0"
 WALL2 = "#6A3D9E"
 FLOOR = "#5B4A6E"
 ENTRANCE = (1612, 747)
+# the door itself stands right of the potion shelf
+DOOR_X = 1800
 # where the witch group, the cauldron zone, the shelf, the stairs and the carriage stand
 WITRESS = (420, 700)
 MAGIC_PAN = (560, 690)
-SHELF = (980, 650)
-STAIRS = (4200, 760)
-CARRIAGE = (3450, 800)
+SHELF = (1160, 560)
+STAIRS = (4350, 760)
+CARRIAGE = (3650, 800)
 
 # (instance, lamp symbol, x, y); lamp6-lamp11 are lit at start (frame 1)
 LAMPS = [
     ("lamp1", "guiwu.Lamp5", 1950, 260), ("lamp2", "guiwu.Lamp4", 2750, 260),
     ("lamp3", "guiwu.Lamp3", 3550, 260), ("lamp4", "guiwu.Lamp6", 4500, 230),
-    ("lamp5", "guiwu.Lamp6", 5250, 230), ("lamp6", "guiwu.Lamp1", 1240, 300),
+    ("lamp5", "guiwu.Lamp6", 5250, 230), ("lamp6", "guiwu.Lamp1", 1240, 200),
     ("lamp7", "guiwu.Lamp1", 2350, 470), ("lamp8", "guiwu.Lamp1", 4620, 520),
-    ("lamp9", "guiwu.Lamp2", 1450, 380), ("lamp10", "guiwu.Lamp2", 4880, 420),
+    ("lamp9", "guiwu.Lamp2", 1450, 220), ("lamp10", "guiwu.Lamp2", 4880, 420),
     ("lamp11", "guiwu.Lamp7", 600, 240),
 ]
 HOLE = {"guiwu.Lamp5": 380, "guiwu.Lamp4": 380, "guiwu.Lamp3": 380, "guiwu.Lamp6": 440,
@@ -82,7 +84,7 @@ def room():
     # cobwebs in the corners
     items += [cobweb(0, 0, 260, (1, 1)), cobweb(1424, 0, 220, (1, 1)), cobweb(4151, 0, 220, (-1, 1)),
               cobweb(5689, 0, 260, (-1, 1)), cobweb(930, 0, 160, (-1, 1))]
-    items += door(ENTRANCE[0], 718, fill="#5B3A29")
+    items += door(DOOR_X, 718, fill="#5B3A29")
     items += guiwu_props.stairs(*STAIRS)
     # wall shelves under the candles and the skull lamp
     for _, sym, x, y in LAMPS:
@@ -91,7 +93,7 @@ def room():
             items += [rect(x - 70, y + drop, 140, 18, "#5B3A29", sw=4, radius=4),
                       path("M %d %d L %d %d L %d %d Z" % (x - 40, y + drop + 18, x - 40, y + drop + 70, x + 10, y + drop + 18),
                            "#5B3A29", sw=4)]
-    items.append(path("M %d 300 q 60 -70 120 0 q 60 -70 120 0" % (ENTRANCE[0] - 120,), None, stroke="#E9DDF7", sw=6))
+    items.append(path("M %d 300 q 60 -70 120 0 q 60 -70 120 0" % (DOOR_X - 120,), None, stroke="#E9DDF7", sw=6))
     return items
 
 
@@ -126,11 +128,11 @@ def build(lib):
         inst("guiwu.MagicPan", "magicPan", x=MAGIC_PAN[0], y=MAGIC_PAN[1]),
         inst("guiwu.YaoCaiJia", "yaoCaiJia", x=SHELF[0], y=SHELF[1]),
         inst("guiwu.WitressObj", "witressObj", x=1300, y=1010),
-        inst("guiwu.GuZhong", "guZhong", x=1990, y=990), inst("guiwu.Model1", "model1", x=2350, y=740),
-        inst("guiwu.Model2", "model2", x=2650, y=740), inst("guiwu.Model3", "model3", x=2950, y=740),
+        inst("guiwu.GuZhong", "guZhong", x=2100, y=990), inst("guiwu.Model1", "model1", x=2450, y=740),
+        inst("guiwu.Model2", "model2", x=2750, y=740), inst("guiwu.Model3", "model3", x=3050, y=740),
         inst("guiwu.NanGuaChe", "nanGuaChe", x=CARRIAGE[0], y=CARRIAGE[1]),
         inst("guiwu.TaiJie", "taiJie", x=STAIRS[0], y=STAIRS[1]),
-        inst("guiwu.GuanCai", "guanCai", x=5100, y=1000),
+        inst("guiwu.GuanCai", "guanCai", x=5200, y=1000),
     ]
     lib.add("guiwu.ContainerView", {"content": children},
             "the haunted house's object layer: cauldron zone, shelf, clock, mannequins, stairs, carriage, coffin")
