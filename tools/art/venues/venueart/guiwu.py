@@ -18,7 +18,7 @@ WALL2 = "#6A3D9E"
 FLOOR = "#5B4A6E"
 ENTRANCE = (1612, 747)
 # the door itself stands right of the potion shelf
-DOOR_X = 1800
+DOOR_X = 1840
 # where the witch group, the cauldron zone, the shelf, the stairs and the carriage stand
 WITRESS = (420, 700)
 MAGIC_PAN = (560, 690)

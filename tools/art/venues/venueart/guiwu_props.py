@@ -368,9 +368,11 @@ def stairs(x0, y0):
                   "#4A3560", stroke="#33244A", sw=6)]
     top = -150
     for lv in LEVELS:
+        # the riser (the step's front) and, on the level, the tread the feet stand on
         items.append(path(poly([(x0 + lx(top), y0 + top), (x0 + rx(top), y0 + top), (x0 + rx(lv), y0 + lv), (x0 + lx(lv), y0 + lv)]),
-                          "#A1887F", stroke="#6D4C41", sw=5))
-        items.append(rect(x0 + lx(lv) - 4, y0 + lv - 14, rx(lv) - lx(lv) + 8, 14, "#8D6E63", sw=3))
+                          "#7B5E57", stroke="#4E342E", sw=5))
+        items.append(path(poly([(x0 + lx(lv - 22) - 6, y0 + lv - 22), (x0 + rx(lv - 22) + 6, y0 + lv - 22),
+                                (x0 + rx(lv) + 6, y0 + lv), (x0 + lx(lv) - 6, y0 + lv)]), "#D7CCC8", stroke="#8D6E63", sw=4))
         top = lv
     items.append(line("M %d %d L %d %d M %d %d L %d %d" % (x0 - 186, y0 - 110, x0 - 271, y0 + 173,
                                                          x0 + 194, y0 - 113, x0 + 324, y0 + 173), "#5B3A29", 14))
