@@ -6,6 +6,7 @@ torches lit from the start, lanterns and chandeliers dark) and the night overlay
 The back wall ends where the no-go rectangles 1-4 end (y 710, 790, 718, 819); the witch stands
 on rectangle 5, the cauldron on 7 and the potion shelf on 6; the right wall is the ground line
 from (5691, 822) to (5937, 1084)."""
+from . import guiwu_props
 from .kit import (CREAM, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, WOOD, YELLOW,
                   cabinet, candle_body, circle, dark, door, ellipse, floor, hanging_lamp_body, inst,
                   lamp_symbol, light, line, overlay, path, placeholder, poly, rect, shelf_unit,
@@ -16,14 +17,22 @@ WALL = "#7B4BB0"
 WALL2 = "#6A3D9E"
 FLOOR = "#5B4A6E"
 ENTRANCE = (1612, 747)
+# the door itself stands right of the potion shelf
+DOOR_X = 1840
+# where the witch group, the cauldron zone, the shelf, the stairs and the carriage stand
+WITRESS = (420, 700)
+MAGIC_PAN = (560, 690)
+SHELF = (1160, 560)
+STAIRS = (4350, 760)
+CARRIAGE = (3650, 800)
 
 # (instance, lamp symbol, x, y); lamp6-lamp11 are lit at start (frame 1)
 LAMPS = [
     ("lamp1", "guiwu.Lamp5", 1950, 260), ("lamp2", "guiwu.Lamp4", 2750, 260),
     ("lamp3", "guiwu.Lamp3", 3550, 260), ("lamp4", "guiwu.Lamp6", 4500, 230),
-    ("lamp5", "guiwu.Lamp6", 5250, 230), ("lamp6", "guiwu.Lamp1", 1240, 560),
+    ("lamp5", "guiwu.Lamp6", 5250, 230), ("lamp6", "guiwu.Lamp1", 1240, 200),
     ("lamp7", "guiwu.Lamp1", 2350, 470), ("lamp8", "guiwu.Lamp1", 4620, 520),
-    ("lamp9", "guiwu.Lamp2", 1450, 380), ("lamp10", "guiwu.Lamp2", 4880, 420),
+    ("lamp9", "guiwu.Lamp2", 1450, 220), ("lamp10", "guiwu.Lamp2", 4880, 420),
     ("lamp11", "guiwu.Lamp7", 600, 240),
 ]
 HOLE = {"guiwu.Lamp5": 380, "guiwu.Lamp4": 380, "guiwu.Lamp3": 380, "guiwu.Lamp6": 440,
@@ -75,7 +84,8 @@ def room():
     # cobwebs in the corners
     items += [cobweb(0, 0, 260, (1, 1)), cobweb(1424, 0, 220, (1, 1)), cobweb(4151, 0, 220, (-1, 1)),
               cobweb(5689, 0, 260, (-1, 1)), cobweb(930, 0, 160, (-1, 1))]
-    items += door(ENTRANCE[0], 718, fill="#5B3A29")
+    items += door(DOOR_X, 718, fill="#5B3A29")
+    items += guiwu_props.stairs(*STAIRS)
     # wall shelves under the candles and the skull lamp
     for _, sym, x, y in LAMPS:
         drop = {"guiwu.Lamp1": 138, "guiwu.Lamp7": 156}.get(sym)
@@ -83,7 +93,7 @@ def room():
             items += [rect(x - 70, y + drop, 140, 18, "#5B3A29", sw=4, radius=4),
                       path("M %d %d L %d %d L %d %d Z" % (x - 40, y + drop + 18, x - 40, y + drop + 70, x + 10, y + drop + 18),
                            "#5B3A29", sw=4)]
-    items.append(path("M %d 300 q 60 -70 120 0 q 60 -70 120 0" % (ENTRANCE[0] - 120,), None, stroke="#E9DDF7", sw=6))
+    items.append(path("M %d 300 q 60 -70 120 0 q 60 -70 120 0" % (DOOR_X - 120,), None, stroke="#E9DDF7", sw=6))
     return items
 
 
@@ -112,55 +122,17 @@ def build(lib):
     lamp_symbol(lib, "guiwu.Lamp7", "ui.guiwu.Lamp7", skull, (0, -60, 18), 1,
                 note="haunted-house skull lamp: 1 lit, 2 out")
 
-    # the witch group: witch, cauldron, brew and fire (a sibling of the object layer)
-    placeholder(lib, "guiwu.Witress", [
-        # the witch
-        path("M 200 -40 L 250 -330 L 330 -330 L 380 -40 Z", PURPLE, sw=6),
-        circle(290, -380, 56, GREEN, sw=5), circle(272, -390, 8, INK, stroke=False), circle(308, -390, 8, INK, stroke=False),
-        path("M 210 -420 L 370 -420 L 300 -560 Z", INK, stroke="#4B2C7A", sw=6),
-        ellipse(290, -420, 110, 16, INK, stroke="#4B2C7A", sw=5),
-        # the cauldron on its fire
-        path("M 300 -30 Q 280 -210 420 -210 L 620 -210 Q 760 -210 740 -30 Z", INK, stroke="#555555", sw=6),
-        ellipse(520, -210, 220, 34, GREEN, stroke=dark(GREEN), sw=5),
-        circle(470, -240, 22, light(GREEN), sw=3), circle(560, -250, 16, light(GREEN), sw=3),
-        path("M 420 0 Q 450 -60 480 0 Q 510 -80 540 0 Q 570 -60 600 0 Z", ORANGE, sw=4),
-    ], "the witch, her cauldron, the brew and the fire")
-    placeholder(lib, "guiwu.MagicPan", [ellipse(0, 0, 200, 30, GREEN, stroke=False, alpha=0)], "the cauldron's drop zone")
-    placeholder(lib, "guiwu.YaoCaiJia", shelf_unit(480, 330, "#5B3A29", 2, [GREEN, PINK, TEAL, ORANGE, YELLOW, RED]),
-                "the potion shelf with six ingredients")
-    placeholder(lib, "guiwu.GuZhong", [rect(-80, -520, 160, 520, "#5B3A29", sw=6, radius=14),
-                                       circle(0, -420, 62, CREAM, sw=5), line("M 0 -420 L 0 -460 M 0 -420 L 30 -420", INK, 6),
-                                       rect(-40, -320, 80, 220, "#3B2A20", sw=4, radius=10),
-                                       line("M 0 -320 L 0 -160", YELLOW, 5), circle(0, -150, 24, YELLOW, sw=4)],
-                "the grandfather clock")
-    placeholder(lib, "guiwu.GuanCai", [path("M -260 0 L -300 -110 L -200 -200 L 240 -200 L 300 -100 L 260 0 Z", "#5B3A29", sw=6),
-                                       rect(-250, -130, 500, 22, "#3B2A20", stroke=False), circle(-180, -160, 10, YELLOW, sw=3), circle(180, -160, 10, YELLOW, sw=3)],
-                "the coffin")
-    for i, c in ((1, PURPLE), (2, RED), (3, TEAL)):
-        placeholder(lib, "guiwu.Model%d" % i, [rect(-10, -40, 20, 40, GREY, sw=3), ellipse(0, 0, 70, 14, GREY, sw=3),
-                                               path("M -70 -60 L -50 -300 L 50 -300 L 70 -60 Z", c, sw=5),
-                                               ellipse(0, -340, 40, 50, CREAM, sw=4)],
-                    "a mannequin")
-    placeholder(lib, "guiwu.TaiJie", [path(poly([(-300, 0), (-300, -80), (-150, -80), (-150, -160), (0, -160), (0, -240),
-                                                 (150, -240), (150, -320), (300, -320), (300, 0)]), "#8D6E63", sw=6)],
-                "the staircase")
-    placeholder(lib, "guiwu.NanGuaChe", [ellipse(0, -170, 180, 140, ORANGE, sw=6),
-                                         path("M -60 -300 Q 0 -260 60 -300", None, stroke=dark(ORANGE), sw=5),
-                                         rect(-10, -340, 20, 40, GREEN, sw=3),
-                                         circle(-120, -30, 50, "#5B3A29", sw=5), circle(120, -30, 50, "#5B3A29", sw=5)],
-                "the pumpkin carriage")
-    placeholder(lib, "guiwu.SaoBa", [rect(-6, -220, 12, 200, WOOD, sw=3), path("M -40 0 L -20 -40 L 20 -40 L 40 0 Z", YELLOW, sw=4)],
-                "the broom")
-    placeholder(lib, "guiwu.ChangMao", [rect(-6, -260, 12, 260, GREY, sw=3), path("M 0 -320 L 18 -260 L -18 -260 Z", light(GREY), sw=3)],
-                "the spear")
+    guiwu_props.build(lib)
 
     children = [
-        inst("guiwu.MagicPan", "magicPan", x=540, y=1000), inst("guiwu.YaoCaiJia", "yaoCaiJia", x=920, y=1110),
-        inst("guiwu.GuZhong", "guZhong", x=1990, y=730), inst("guiwu.Model1", "model1", x=2500, y=740),
-        inst("guiwu.Model2", "model2", x=2800, y=740), inst("guiwu.Model3", "model3", x=3100, y=740),
-        inst("guiwu.TaiJie", "taiJie", x=3800, y=760), inst("guiwu.NanGuaChe", "nanGuaChe", x=3380, y=930),
-        inst("guiwu.GuanCai", "guanCai", x=4700, y=860), inst("guiwu.SaoBa", "saoBa", x=2250, y=900),
-        inst("guiwu.ChangMao", "changMao", x=5300, y=900),
+        inst("guiwu.MagicPan", "magicPan", x=MAGIC_PAN[0], y=MAGIC_PAN[1]),
+        inst("guiwu.YaoCaiJia", "yaoCaiJia", x=SHELF[0], y=SHELF[1]),
+        inst("guiwu.WitressObj", "witressObj", x=1300, y=1010),
+        inst("guiwu.GuZhong", "guZhong", x=2100, y=990), inst("guiwu.Model1", "model1", x=2450, y=740),
+        inst("guiwu.Model2", "model2", x=2750, y=740), inst("guiwu.Model3", "model3", x=3050, y=740),
+        inst("guiwu.NanGuaChe", "nanGuaChe", x=CARRIAGE[0], y=CARRIAGE[1]),
+        inst("guiwu.TaiJie", "taiJie", x=STAIRS[0], y=STAIRS[1]),
+        inst("guiwu.GuanCai", "guanCai", x=5200, y=1000),
     ]
     lib.add("guiwu.ContainerView", {"content": children},
             "the haunted house's object layer: cauldron zone, shelf, clock, mannequins, stairs, carriage, coffin")
@@ -168,7 +140,7 @@ def build(lib):
     top = [inst("guiwu.Room")]
     for name, sym, x, y in LAMPS:
         top.append(inst(sym, name, x=x, y=y))
-    top.append(inst("guiwu.Witress", "witress", x=0, y=1040))
+    top.append(inst("guiwu.Witress", "witress", x=WITRESS[0], y=WITRESS[1]))
     top.append(inst("guiwu.ContainerView", "containerView"))
     lib.add("GuiWuStore", {"class": "ui.stores.GuiWuStore", "content": top},
             "the haunted house, 5925 wide: room, lamps lamp1-lamp11, the witch group witress, containerView")
