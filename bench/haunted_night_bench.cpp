@@ -54,6 +54,7 @@ struct World {
     std::string error;
     bool drew = false;
     double renderMs = 0;
+    int flattened = 0;  // subtrees painted into one picture, over the drawn frames
 
     World() {
         const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -90,6 +91,7 @@ struct World {
         session->loop().setRenderHook([this] {
             const auto r0 = Clock::now();
             drew = renderer->render(session->stage());
+            if (drew) flattened += renderer->stats().last.flattened;
             uint32_t px = 0;
             SDL_Rect one{0, 0, 1, 1};
             SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
@@ -131,8 +133,12 @@ void BM_HauntedHouseAtNight(benchmark::State& state) {
     }
     std::vector<double> times;
     int idleDrawn = 0;
+    int scrollFlattened = 0;
+    double renderSum = 0;
     for (auto _ : state) {
         times.clear();
+        renderSum = 0;
+        w.flattened = 0;
         const auto* row = w.game->storeInfo("guiwu");
         double dir = -1;
         // From the entrance to the right end, to the left end, and back to the entrance.
@@ -140,16 +146,21 @@ void BM_HauntedHouseAtNight(benchmark::State& state) {
             for (int i = 0; i < 1000; ++i) {
                 const double before = w.game->sceneX();
                 const auto t0 = Clock::now();
+                w.renderMs = 0;
                 w.game->moveFloors(dir * kStep);
                 w.session->frames(1);
                 times.push_back(msSince(t0));
+                renderSum += w.renderMs;
                 if (w.game->sceneX() == before) break;
                 if (pass == 2 && w.game->sceneX() <= row->x) break;
             }
             dir = -dir;
         }
+        scrollFlattened = w.flattened;
         idleDrawn = 0;
         for (int i = 0; i < 48; ++i) {
+            // The frame loop calls the render hook only for a frame with a counted change.
+            w.drew = false;
             w.session->frames(1);
             idleDrawn += w.drew ? 1 : 0;
         }
@@ -165,10 +176,14 @@ void BM_HauntedHouseAtNight(benchmark::State& state) {
     const double n = static_cast<double>(times.size());
     state.counters["frames"] = n;
     state.counters["frame_ms"] = sum / n;
+    state.counters["render_ms"] = renderSum / n;  // of frame_ms, the drawing and its read-back
+    state.counters["p50_ms"] = sorted[static_cast<size_t>(0.5 * (n - 1))];
     state.counters["p95_ms"] = sorted[static_cast<size_t>(0.95 * (n - 1))];
+    state.counters["p99_ms"] = sorted[static_cast<size_t>(0.99 * (n - 1))];
     state.counters["max_ms"] = sorted.back();
     state.counters["over_16ms"] = over;
     state.counters["idle_frames_drawn"] = idleDrawn;
+    state.counters["scroll_flattened"] = scrollFlattened;
     state.SetLabel(std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "software"));
 }
 BENCHMARK(BM_HauntedHouseAtNight)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -15,11 +15,6 @@ bool sameLinear(const Matrix& a, const Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
 }
 
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.x > outer.x && inner.y > outer.y && inner.right() < outer.right() &&
-           inner.bottom() < outer.bottom();
-}
-
 }  // namespace
 
 void FlatImage::release(TextureAtlas& atlas) {
@@ -39,11 +34,23 @@ bool FlatImage::reusable(Compositor& c, const Matrix& toDevice, BlendMode mode,
     // A picture the view cut is good only where it was made; a whole one may move while it
     // stays whole.
     if (clipped_) return !moved && c.viewClip() == clipUsed_;
-    if (moved && !inside(Rect{x_ + dx, y_ + dy, static_cast<double>(w_), static_cast<double>(h_)},
-                         c.viewClip())) {
-        return false;
-    }
     return true;
+}
+
+Rect FlatImage::flattenArea(Compositor& c, const DisplayObject& obj, const Matrix& toDevice) {
+    const Rect& view = c.viewClip();
+    // Blur margins are the painter's to work out: a blurred group is cut by the view.
+    if (!obj.filters().empty()) return view;
+    const auto bounds = obj.boundsIn(toDevice);
+    if (!bounds) return view;
+    const double side = c.atlas().maxTextureSide() - 4;
+    if (bounds->width > side || bounds->height > side ||
+        bounds->width * bounds->height > kWholeViews * view.width * view.height) {
+        return view;
+    }
+    // Whole, with a pixel to spare on each side so that the picture does not touch its edge.
+    return Rect{std::floor(bounds->x) - 2, std::floor(bounds->y) - 2, std::ceil(bounds->width) + 4,
+                std::ceil(bounds->height) + 4};
 }
 
 void FlatImage::draw(Compositor& c, const DisplayObject& obj, const Matrix& toDevice, double alpha,
@@ -58,7 +65,8 @@ void FlatImage::draw(Compositor& c, const DisplayObject& obj, const Matrix& toDe
         slot_ = {};
         ++c.frameStats().flattened;
         int ox = 0, oy = 0;
-        cairo_surface_t* img = flattenToImage(obj, toDevice, c.viewClip(), ox, oy);
+        const Rect clip = flattenArea(c, obj, toDevice);
+        cairo_surface_t* img = flattenToImage(obj, toDevice, clip, ox, oy);
         valid_ = true;
         signature_ = signature;
         mode_ = obj.blendMode();
@@ -71,7 +79,6 @@ void FlatImage::draw(Compositor& c, const DisplayObject& obj, const Matrix& toDe
         y_ = oy;
         w_ = cairo_image_surface_get_width(img);
         h_ = cairo_image_surface_get_height(img);
-        const Rect& clip = c.viewClip();
         clipped_ =
             x_ <= clip.x || y_ <= clip.y || x_ + w_ >= clip.right() || y_ + h_ >= clip.bottom();
         slot_ = c.upload(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(img)),

@@ -1,6 +1,6 @@
 // The night overlays: set up once on their first arrival, holes hidden (the haunted house's
-// six lit ones open), the veil over the window by night only, following the window's left
-// edge after a scroll and its width after a resize; a visible hole erases the veil in
+// six lit ones open), the veil over the window by night only, three windows wide, placed
+// again only when a scroll takes the window off it, measured again after a resize; a visible hole erases the veil in
 // proportion to its opacity.
 #include <cmath>
 #include <cstdlib>
@@ -99,19 +99,40 @@ TEST_F(Overlays, MadeAtNightTheOverlayShowsAtOnce) {
     EXPECT_TRUE(dark->visible());
 }
 
-TEST_F(Overlays, AfterAScrollUpdateBringsTheVeilBackOverTheWindowWhileTheHolesStay) {
+// The veil in the overlay's space: its left edge and width.
+struct Span {
+    double left, width;
+};
+Span veilSpan(const DarkLayer& d) {
+    const Rect b = d.veil()->getBounds(&d);
+    return {b.x, b.width};
+}
+
+TEST_F(Overlays, AfterAScrollUpdateKeepsTheVeilOverTheWindowWhileTheHolesStay) {
     auto dark = show<DarkLayer>("GuiWuDark", -100);
     ASSERT_TRUE(dark);
     const auto& veil = dark->veil();
-    EXPECT_DOUBLE_EQ(veil->x(), 100) << "the window's left edge in the overlay";
+    // Three windows wide, the window (100 to 2020 in the overlay) in its middle.
+    EXPECT_DOUBLE_EQ(veil->x(), 100 - 1920);
     const Rect first = veil->getBounds(dark.get());
-    EXPECT_DOUBLE_EQ(first.width, 1920);
+    EXPECT_DOUBLE_EQ(first.width, 3 * 1920);
     EXPECT_DOUBLE_EQ(first.height, 1080);
     const Point hole7 = dark->hole("lamp7")->localToGlobal({0, 0});
+
+    // A scroll that leaves the window under the veil leaves the veil alone: nothing in the
+    // overlay changes, so its picture is only moved.
+    dark->setX(-1900);
+    dark->update();
+    EXPECT_DOUBLE_EQ(veil->x(), 100 - 1920) << "the window (1900 to 3820) is still covered";
+    dark->setX(100);
+    dark->update();
+    EXPECT_DOUBLE_EQ(veil->x(), 100 - 1920) << "the window (-100 to 1820) is still covered";
+
+    // One past its edge brings the window back to its middle.
     dark->setX(-5100);
     dark->update();
-    EXPECT_DOUBLE_EQ(veil->x(), 5100);
-    EXPECT_DOUBLE_EQ(veil->localToGlobal({0, 0}).x, 0) << "over the window again";
+    EXPECT_DOUBLE_EQ(veil->x(), 5100 - 1920);
+    EXPECT_DOUBLE_EQ(veil->localToGlobal({1920, 0}).x, 0) << "over the window again, in the middle";
     const Point moved = dark->hole("lamp7")->localToGlobal({0, 0});
     EXPECT_DOUBLE_EQ(moved.x, hole7.x - 5000) << "the holes move with the scene";
     EXPECT_DOUBLE_EQ(moved.y, hole7.y);
@@ -122,15 +143,16 @@ TEST_F(Overlays, TheVeilFollowsAResizeOfTheWindow) {
     auto away = show<DarkLayer>("MaXiTuanDark");
     away->removeFromParent();
     resize(2400, 1080);
-    EXPECT_DOUBLE_EQ(shown->veil()->getBounds(shown.get()).width, 2400);
-    EXPECT_DOUBLE_EQ(shown->veil()->x(), 300);
+    EXPECT_DOUBLE_EQ(veilSpan(*shown).width, 3 * 2400);
+    EXPECT_DOUBLE_EQ(shown->veil()->x(), 300 - 2400);
     root->addChild(away);
     away->setX(-700);
     away->update();
-    EXPECT_DOUBLE_EQ(away->veil()->getBounds(away.get()).width, 2400) << "measured again at its next update";
-    EXPECT_DOUBLE_EQ(away->veil()->x(), 700);
+    EXPECT_DOUBLE_EQ(veilSpan(*away).width, 3 * 2400) << "measured again at its next update";
+    EXPECT_DOUBLE_EQ(away->veil()->x(), 700 - 2400);
     resize(1440, 1080);
-    EXPECT_DOUBLE_EQ(shown->veil()->getBounds(shown.get()).width, 1440);
+    EXPECT_DOUBLE_EQ(veilSpan(*shown).width, 3 * 1440);
+    EXPECT_DOUBLE_EQ(shown->veil()->x(), 300 - 1440);
 }
 
 // The stage's pixel at a point, as 0xRRGGBB.

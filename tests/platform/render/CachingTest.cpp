@@ -5,6 +5,7 @@
 #include "RenderFixture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "platform/render/FlatImage.h"
 #include "platform/render/TextureAtlas.h"
 
 namespace rendertest {
@@ -152,12 +153,46 @@ TEST_F(Caching, AFlattenedGroupIsKeptWhileNothingInItChanges) {
     ASSERT_TRUE(r().render(*stage));
     EXPECT_EQ(last().flattened, 1);
 
-    night->setPosition(150, 50);  // now cut by the view's edge: not reusable when moved
+    night->setPosition(150, 50);  // cut by the view's edge, but painted whole: moved only
     ASSERT_TRUE(r().render(*stage));
     night->setPosition(140, 50);
     ASSERT_TRUE(r().render(*stage));
-    EXPECT_EQ(last().flattened, 1);
+    EXPECT_EQ(last().flattened, 0);
     expectMatchesReference();
+}
+
+// A night veil wider than the window with a hole, scrolled sideways as a scene's overlay is.
+TEST_F(Caching, AGroupWiderThanTheViewIsPaintedOnceAndMovedWhenItFits) {
+    struct Row {
+        const char* name;
+        double width;  // of the group, in view widths
+        int flattenedPerMove;
+    };
+    const Row rows[] = {
+        {"three views wide: painted whole once", 3, 0},
+        {"past the whole-picture budget: painted where the view shows it", 2 * render::FlatImage::kWholeViews, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        stage->removeChildren();
+        auto night = make<Sprite>();
+        night->setBlendMode(BlendMode::Layer);
+        night->addChild(box(0x000000, 0, 0, row.width * kW, kH));
+        auto hole = make<Sprite>();
+        hole->graphics().beginFill(0xFFFFFF);
+        hole->graphics().drawCircle(kW + 30, 60, 25);
+        hole->setBlendMode(BlendMode::Erase);
+        night->addChild(hole);
+        night->setPosition(-kW, 0);
+        stage->addChild(night);
+        ASSERT_TRUE(r().render(*stage));
+        for (int step = 1; step <= 3; ++step) {
+            night->setX(-kW - 12 * step);
+            ASSERT_TRUE(r().render(*stage));
+            EXPECT_EQ(last().flattened, row.flattenedPerMove) << "step " << step;
+        }
+        expectMatchesReference();
+    }
 }
 
 TEST_F(Caching, MovingAMaskFlattensTheMaskedObjectAgain) {

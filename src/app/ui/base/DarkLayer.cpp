@@ -55,11 +55,13 @@ void DarkLayer::measureVeil() {
     auto& g = nightShape->graphics();
     g.clear();
     veilStale_ = false;
+    veilSpan_ = 0;
     if (!std::isfinite(left) || !std::isfinite(right) || right <= left) return;
+    veilSpan_ = right - left;
     g.beginFill(0x000000, VEIL_ALPHA);
-    g.drawRect(0, 0, right - left, VEIL_HEIGHT);
+    g.drawRect(0, 0, VEIL_WINDOWS * veilSpan_, VEIL_HEIGHT);
     g.endFill();
-    nightShape->setX(left);
+    nightShape->setX(left - veilSpan_);
 }
 
 void DarkLayer::onResize(core::BroadcastVo&) {
@@ -73,8 +75,14 @@ void DarkLayer::update() {
         measureVeil();
         return;
     }
-    const double left = ScreenSolution::getInstance().getTopLeft(*this).x;
-    if (std::isfinite(left)) nightShape->setX(left);
+    const auto& screen = ScreenSolution::getInstance();
+    const double left = screen.getTopLeft(*this).x;
+    const double right = screen.getBottomRight(*this).x;
+    if (!std::isfinite(left) || !std::isfinite(right)) return;
+    // Still under the veil: nothing in the overlay changes, its picture is only moved.
+    const double veilLeft = nightShape->x();
+    if (left >= veilLeft && right <= veilLeft + VEIL_WINDOWS * veilSpan_) return;
+    nightShape->setX(left - veilSpan_);
 }
 
 std::vector<std::shared_ptr<platform::DisplayObject>> DarkLayer::holes() const {

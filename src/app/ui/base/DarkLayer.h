@@ -6,8 +6,10 @@
 // keep their visibility while the overlay itself is shown or hidden.
 //
 // Set-up (initUI) runs once, when the overlay first reaches the stage (at once when it is
-// made on the stage). The overlay moves with its scene; update() puts the veil back over the
-// window after every horizontal move. The veil is measured again when the window is resized
+// made on the stage). The overlay moves with its scene. The veil is three windows wide, the
+// window in its middle; update() after a horizontal move leaves it where it is while it still
+// covers the window (the overlay's picture is then only moved, not painted again) and else
+// puts the window back in its middle. The veil is measured again when the window is resized
 // (at once while the overlay is on the stage, else at its next update).
 #include <memory>
 #include <string>
@@ -23,6 +25,8 @@ class DarkLayer : public platform::MovieClip {
 public:
     static constexpr double VEIL_ALPHA = 0.3;
     static constexpr double VEIL_HEIGHT = 1080;
+    // The veil's width in window widths.
+    static constexpr double VEIL_WINDOWS = 3;
 
     std::string className() const override { return "ui.base.DarkLayer"; }
 
@@ -53,11 +57,12 @@ private:
     void onAddedToStage(platform::Event& e);
     void onResize(core::BroadcastVo& vo);
     void onDayNight(core::BroadcastVo& vo) { onChange(vo); }
-    // Draws the veil as wide as the window is now, from its left edge.
+    // Draws the veil three windows wide as the window is now, the window in its middle.
     void measureVeil();
 
     bool setUp_ = false;
     bool veilStale_ = false;
+    double veilSpan_ = 0;  // the window's width when the veil was measured
 };
 
 }  // namespace app::ui::base
