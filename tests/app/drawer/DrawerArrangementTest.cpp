@@ -2,6 +2,7 @@
 // scene and leaves a placeholder at its parent and index; initWithInfo puts it back there
 // with its visibility and sleep, closes the drawer at once and lays the row out in the order
 // its characters entered it.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "app/drawer/DrawerKit.h"
@@ -134,15 +135,21 @@ TEST_F(DrawerArrangement, SaveAndRestoreRoundTripWithPlaceholdersAtTheSameParent
 
 TEST_F(DrawerArrangement, ACharacterWithoutAPlaceWhenItsSceneWasLeftComesBackInTheRow) {
     startDrawer();
-    auto one = panel().getPerson(1);
-    ASSERT_EQ(one->parent(), nullptr);
+    auto eight = panel().getPerson(8);
+    ASSERT_EQ(eight->parent(), nullptr);
+    auto* booth = panel().getPerson(1)->parent();
+    ASSERT_TRUE(booth) << "1 is the ticket booth's clerk";
     const auto saved = panel().saveInfo();
     ASSERT_EQ(saved.others.size(), 2u);
-    EXPECT_FALSE(saved.others[0].holder);
+    const auto entry = std::find_if(saved.others.begin(), saved.others.end(),
+                                    [&](const auto& e) { return e.view == eight; });
+    ASSERT_NE(entry, saved.others.end());
+    EXPECT_FALSE(entry->holder);
     panel().initWithInfo(saved);
     hs->frames(1);
-    EXPECT_EQ(one->parent(), panel().personList().get()) << "not lost";
-    EXPECT_EQ(panel().persons().size(), 13u);
+    EXPECT_EQ(eight->parent(), panel().personList().get()) << "not lost";
+    EXPECT_EQ(panel().getPerson(1)->parent(), booth) << "the clerk is back at its place";
+    EXPECT_EQ(panel().persons().size(), 12u);
 }
 
 }  // namespace

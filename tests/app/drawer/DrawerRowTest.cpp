@@ -33,8 +33,9 @@ TEST_F(DrawerRow, TheFirstRowHoldsElevenCharactersCentredSoThatTheyOverhangBothE
         EXPECT_TRUE(panel().personList()->visible());
         EXPECT_DOUBLE_EQ(panel().y(), 1200);
         EXPECT_EQ(panel().btn()->currentFrame(), 1);
-        EXPECT_EQ(panel().getPerson(1)->parent(), nullptr) << "1 and 8 wait for the booth and the stall";
-        EXPECT_EQ(panel().getPerson(8)->parent(), nullptr);
+        ASSERT_TRUE(panel().getPerson(1)->parent()) << "1 is the ticket booth's clerk";
+        EXPECT_EQ(panel().getPerson(1)->parent()->name(), "personContainer");
+        EXPECT_EQ(panel().getPerson(8)->parent(), nullptr) << "8 waits for the stall";
         TearDown();
         SetUp();
     }

@@ -54,6 +54,18 @@ protected:
 
 // --- the booth ------------------------------------------------------------------------------
 
+TEST_F(Tickets, ABoothBuiltBeforeTheDrawerStillHasItsClerk) {
+    // The park is made before the scene asks for the drawer.
+    ASSERT_FALSE(app::ui::PersonPanel::hasInstance());
+    auto booth = piece<ShouPiaoTing>("shiwai.ShouPiaoTing", {700, 900});
+    ASSERT_TRUE(app::ui::PersonPanel::hasInstance()) << "the booth made the drawer";
+    auto clerk = app::ui::PersonPanel::getInstance()->getPerson(1);
+    ASSERT_TRUE(clerk);
+    EXPECT_EQ(clerk->parent(), booth->personContainer().get());
+    EXPECT_DOUBLE_EQ(clerk->x(), 130);
+    EXPECT_DOUBLE_EQ(clerk->y(), -213);
+}
+
 TEST_F(Tickets, TheBoothsClerkIsTheDrawersFirstCharacterAtThePlaceholder) {
     auto drawer = app::ui::PersonPanel::getInstance();
     ASSERT_TRUE(drawer);

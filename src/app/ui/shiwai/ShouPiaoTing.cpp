@@ -24,8 +24,9 @@ void ShouPiaoTing::onConstructed() {
     } else {
         addChild(personContainer_);
     }
-    if (PersonPanel::hasInstance()) {
-        if (auto clerk = PersonPanel::getInstance()->getPerson(1)) {
+    // The park is built before the scene asks for the drawer: the booth makes it when needed.
+    if (auto drawer = PersonPanel::getInstance()) {
+        if (auto clerk = drawer->getPerson(1)) {
             clerk->setX(clerkAt.x);
             clerk->setY(clerkAt.y);
             personContainer_->addChild(clerk);

@@ -102,7 +102,7 @@ def build(lib):
         inst("maxituan.QiuQians", "qiuQians", x=2000, y=900),
         inst("maxituan.YuanDeng", "yuanDeng", x=834, y=1043),
         # the lock's sixth diamond (engine.json's Diamond6), half hidden behind the drum
-        inst("Diamond6", "diamond6", x=1253 + 70, y=1042 - 50),
+        inst("Diamond6", "diamond6", x=1253 + 160, y=1042 - 50),
         inst("maxituan.Drum", "drum", x=1253, y=1042),
         inst("maxituan.YuanZhuo", "yuanZhuo", x=1744, y=1043),
         inst("maxituan.Bicycle", "bicycle", x=4150, y=1000),

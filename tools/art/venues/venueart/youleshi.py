@@ -121,7 +121,7 @@ def build(lib):
         inst("youleshi.BengBengChuang", "bengBengChuang", x=1450, y=960),
         inst("youleshi.TanHuangMa", "tanHuangMa", x=1850, y=900),
         # the lock's seventh diamond (engine.json's Diamond7), half hidden behind a spring horse
-        inst("Diamond7", "diamond7", x=2150 + 80, y=980 - 48),
+        inst("Diamond7", "diamond7", x=2150 + 45, y=980 - 20),
         inst("youleshi.TanHuangMa2", "tanHuangMa2", x=2150, y=980),
         inst("youleshi.ModelMan", "modelMan", x=1250, y=760), inst("youleshi.ModelWoman", "modelWoman", x=2250, y=760),
         inst("youleshi.DaDiShu", "daDiShu", x=2963, y=837),
