@@ -121,8 +121,12 @@ TEST_F(GrandfatherClock, TheHandsShowTheTimeAndTheClockRunsOnTheTicks) {
     for (const auto& c : cases) {
         auto clock = clockAt(c.h, c.m);
         const auto view = clock->getChild<platform::DisplayObjectContainer>("view");
-        EXPECT_NEAR(turn(view->getChild<platform::DisplayObject>("hUI")->rotation(), c.hour), 0, 0.2) << c.h << ":" << c.m;
-        EXPECT_NEAR(turn(view->getChild<platform::DisplayObject>("mUI")->rotation(), c.minute), 0, 0.2) << c.h << ":" << c.m;
+        ASSERT_TRUE(view);
+        const auto hour = view->getChild<platform::DisplayObject>("hUI");
+        const auto minute = view->getChild<platform::DisplayObject>("mUI");
+        ASSERT_TRUE(hour && minute);
+        EXPECT_NEAR(turn(hour->rotation(), c.hour), 0, 0.2) << c.h << ":" << c.m;
+        EXPECT_NEAR(turn(minute->rotation(), c.minute), 0, 0.2) << c.h << ":" << c.m;
         clock->removeFromParent();
     }
     // ten minutes in the background: the ticks do not count them

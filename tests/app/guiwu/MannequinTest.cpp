@@ -189,8 +189,12 @@ protected:
 
 TEST_F(OwnedWitchDress, AnEggOwnedFromAnEarlierRunShowsTheCostumeWithoutTheGlow) {
     auto m1 = obj<Model1>("model1");
-    EXPECT_TRUE(m1->getChild<platform::DisplayObject>("model")->visible());
-    EXPECT_FALSE(m1->getChild<platform::DisplayObject>("lightAni")->visible());
+    ASSERT_TRUE(m1);
+    const auto model = m1->getChild<platform::DisplayObject>("model");
+    const auto glow = m1->getChild<platform::DisplayObject>("lightAni");
+    ASSERT_TRUE(model && glow);
+    EXPECT_TRUE(model->visible());
+    EXPECT_FALSE(glow->visible());
 }
 
 }  // namespace
