@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "app/controller/MouseTouch.h"
 #include "app/controller/ScreenSolution.h"
+#include "app/core/Resets.h"
 #include "platform/events/PointerEvent.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/library/Domain.h"
@@ -80,5 +81,7 @@ void TreasureMap::close() {
 }
 
 PLATFORM_REGISTER_CLASS("ui.TreasureMap", TreasureMap);
+
+APP_REGISTER_RESET(Ui, "ui.TreasureMap", &TreasureMap::resetForTests)
 
 }  // namespace app::ui

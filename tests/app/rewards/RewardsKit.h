@@ -47,11 +47,9 @@ protected:
         sounds = std::make_shared<platform::audio::SoundRecorder>();
         platform::audio::Mixer::instance().setRecorder(sounds);
         testsupport::resetAppSingletons();
-        app::ui::TreasureMap::resetForTests();
         fit(options.width, options.height);
     }
     ~RewardsTest() override {
-        app::ui::TreasureMap::resetForTests();
         testsupport::resetAppSingletons();
         platform::audio::Mixer::instance().shutdown();
         platform::tweens().reset();
