@@ -10,6 +10,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TreePainter.h"
 #include "platform/render/NodeCache.h"
+#include "platform/render/Signature.h"
 
 namespace platform::render {
 
@@ -33,24 +34,35 @@ AtlasLimits forRenderer(AtlasLimits limits, bool software) {
 
 bool axisAligned(const Matrix& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
 
-// A 64-bit running hash of everything in a subtree that changes its flattened picture.
-struct Signature {
-    uint64_t h = 0xcbf29ce484222325ull;
-    void add(uint64_t v) {
-        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        h *= 0x100000001b3ull;
-    }
-    void add(double v) { add(std::bit_cast<uint64_t>(v)); }
-    void add(const void* p) { add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
-    void add(const Matrix& m) {
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) add(v);
-    }
-};
+SDL_Rect toSdl(const Rect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+            static_cast<int>(r.height)};
+}
+
+Rect grown(const Rect& r, double by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+// A scroll rectangle's device box (axis-aligned here), on whole pixels.
+Rect scrollBox(const Rect& sr, const Matrix& toDevice) {
+    const Rect d = toDevice.apply(sr);
+    const double l = std::round(d.x), t = std::round(d.y);
+    return {l, t, std::round(d.right()) - l, std::round(d.bottom()) - t};
+}
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    Signature s;
+    s.h = h;
+    s.add(v);
+    return s.h;
+}
+
+}  // namespace
 
 // `self`: the flattened object itself, whose own transform, alpha, visibility and blend are
 // applied when its picture is drawn and so do not change the picture. Masks of masks are
 // not followed (the painter does not apply them either), so mask cycles end.
-void hashNode(Signature& s, const DisplayObject& obj, bool self, bool inMask = false) {
+void hashNode(Signature& s, const DisplayObject& obj, bool self, bool inMask) {
     s.add(&obj);
     s.add(obj.contentVersion());
     if (!self) {
@@ -81,31 +93,6 @@ void hashNode(Signature& s, const DisplayObject& obj, bool self, bool inMask = f
         for (const auto& child : c->children()) hashNode(s, *child, false, inMask);
     }
 }
-
-SDL_Rect toSdl(const Rect& r) {
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-            static_cast<int>(r.height)};
-}
-
-Rect grown(const Rect& r, double by) {
-    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
-
-// A scroll rectangle's device box (axis-aligned here), on whole pixels.
-Rect scrollBox(const Rect& sr, const Matrix& toDevice) {
-    const Rect d = toDevice.apply(sr);
-    const double l = std::round(d.x), t = std::round(d.y);
-    return {l, t, std::round(d.right()) - l, std::round(d.bottom()) - t};
-}
-
-uint64_t mix(uint64_t h, uint64_t v) {
-    Signature s;
-    s.h = h;
-    s.add(v);
-    return s.h;
-}
-
-}  // namespace
 
 Compositor::Compositor(SDL_Renderer* renderer, bool allowPremultiplied, AtlasLimits limits)
     : renderer_(renderer),

@@ -1,5 +1,5 @@
 // The night overlays: set up once on their first arrival, holes hidden (the haunted house's
-// six lit ones open), the veil over the window by night only, three windows wide, placed
+// six lit ones open), the veil over the window by night only, spanning a venue, placed
 // again only when a scroll takes the window off it, measured again after a resize; a visible hole erases the veil in
 // proportion to its opacity.
 #include <cmath>
@@ -108,33 +108,37 @@ Span veilSpan(const DarkLayer& d) {
     return {b.x, b.width};
 }
 
+// Windows of veil on either side of the window when it is centred.
+constexpr double kSide = (DarkLayer::VEIL_WINDOWS - 1) / 2;
+
 TEST_F(Overlays, AfterAScrollUpdateKeepsTheVeilOverTheWindowWhileTheHolesStay) {
+    ASSERT_GE(kSide, 4) << "the veil spans a venue, so that a scroll through it never moves the veil";
     auto dark = show<DarkLayer>("GuiWuDark", -100);
     ASSERT_TRUE(dark);
     const auto& veil = dark->veil();
-    // Three windows wide, the window (100 to 2020 in the overlay) in its middle.
-    EXPECT_DOUBLE_EQ(veil->x(), 100 - 1920);
+    // The window (100 to 2020 in the overlay) in its middle.
+    EXPECT_DOUBLE_EQ(veil->x(), 100 - kSide * 1920);
     const Rect first = veil->getBounds(dark.get());
-    EXPECT_DOUBLE_EQ(first.width, 3 * 1920);
+    EXPECT_DOUBLE_EQ(first.width, DarkLayer::VEIL_WINDOWS * 1920);
     EXPECT_DOUBLE_EQ(first.height, 1080);
     const Point hole7 = dark->hole("lamp7")->localToGlobal({0, 0});
 
     // A scroll that leaves the window under the veil leaves the veil alone: nothing in the
     // overlay changes, so its picture is only moved.
-    dark->setX(-1900);
-    dark->update();
-    EXPECT_DOUBLE_EQ(veil->x(), 100 - 1920) << "the window (1900 to 3820) is still covered";
-    dark->setX(100);
-    dark->update();
-    EXPECT_DOUBLE_EQ(veil->x(), 100 - 1920) << "the window (-100 to 1820) is still covered";
+    for (double x : {-1900.0, 100.0, kSide * 1920 - 100, -100 - kSide * 1920}) {
+        dark->setX(x);
+        dark->update();
+        EXPECT_DOUBLE_EQ(veil->x(), 100 - kSide * 1920) << "the window is still covered at " << x;
+    }
 
     // One past its edge brings the window back to its middle.
-    dark->setX(-5100);
+    const double past = -100 - (kSide + 1) * 1920;
+    dark->setX(past);
     dark->update();
-    EXPECT_DOUBLE_EQ(veil->x(), 5100 - 1920);
-    EXPECT_DOUBLE_EQ(veil->localToGlobal({1920, 0}).x, 0) << "over the window again, in the middle";
+    EXPECT_DOUBLE_EQ(veil->x(), -past - kSide * 1920);
+    EXPECT_DOUBLE_EQ(veil->localToGlobal({kSide * 1920, 0}).x, 0) << "over the window again, in the middle";
     const Point moved = dark->hole("lamp7")->localToGlobal({0, 0});
-    EXPECT_DOUBLE_EQ(moved.x, hole7.x - 5000) << "the holes move with the scene";
+    EXPECT_DOUBLE_EQ(moved.x, hole7.x + past + 100) << "the holes move with the scene";
     EXPECT_DOUBLE_EQ(moved.y, hole7.y);
 }
 
@@ -143,16 +147,16 @@ TEST_F(Overlays, TheVeilFollowsAResizeOfTheWindow) {
     auto away = show<DarkLayer>("MaXiTuanDark");
     away->removeFromParent();
     resize(2400, 1080);
-    EXPECT_DOUBLE_EQ(veilSpan(*shown).width, 3 * 2400);
-    EXPECT_DOUBLE_EQ(shown->veil()->x(), 300 - 2400);
+    EXPECT_DOUBLE_EQ(veilSpan(*shown).width, DarkLayer::VEIL_WINDOWS * 2400);
+    EXPECT_DOUBLE_EQ(shown->veil()->x(), 300 - kSide * 2400);
     root->addChild(away);
     away->setX(-700);
     away->update();
-    EXPECT_DOUBLE_EQ(veilSpan(*away).width, 3 * 2400) << "measured again at its next update";
-    EXPECT_DOUBLE_EQ(away->veil()->x(), 700 - 2400);
+    EXPECT_DOUBLE_EQ(veilSpan(*away).width, DarkLayer::VEIL_WINDOWS * 2400) << "measured again at its next update";
+    EXPECT_DOUBLE_EQ(away->veil()->x(), 700 - kSide * 2400);
     resize(1440, 1080);
-    EXPECT_DOUBLE_EQ(veilSpan(*shown).width, 3 * 1440);
-    EXPECT_DOUBLE_EQ(shown->veil()->x(), 300 - 1440);
+    EXPECT_DOUBLE_EQ(veilSpan(*shown).width, DarkLayer::VEIL_WINDOWS * 1440);
+    EXPECT_DOUBLE_EQ(shown->veil()->x(), 300 - kSide * 1440);
 }
 
 // The stage's pixel at a point, as 0xRRGGBB.

@@ -161,16 +161,17 @@ TEST_F(Caching, AFlattenedGroupIsKeptWhileNothingInItChanges) {
     expectMatchesReference();
 }
 
-// A night veil wider than the window with a hole, scrolled sideways as a scene's overlay is.
-TEST_F(Caching, AGroupWiderThanTheViewIsPaintedOnceAndMovedWhenItFits) {
+// A night veil wider than the window with a hole, scrolled sideways as a scene's overlay is:
+// it is cut into tiles on a grid fixed to the group, each painted once it comes near the view.
+TEST_F(Caching, AGroupWiderThanTheViewIsPaintedInTilesAndOnlyMoved) {
     struct Row {
         const char* name;
         double width;  // of the group, in view widths
-        int flattenedPerMove;
     };
     const Row rows[] = {
-        {"three views wide: painted whole once", 3, 0},
-        {"past the whole-picture budget: painted where the view shows it", 2 * render::FlatImage::kWholeViews, 1},
+        {"three views wide", 3},
+        {"past the whole-picture budget", 2 * render::FlatImage::kWholeViews},
+        {"as wide as a long scene", 60},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -180,19 +181,63 @@ TEST_F(Caching, AGroupWiderThanTheViewIsPaintedOnceAndMovedWhenItFits) {
         night->addChild(box(0x000000, 0, 0, row.width * kW, kH));
         auto hole = make<Sprite>();
         hole->graphics().beginFill(0xFFFFFF);
-        hole->graphics().drawCircle(kW + 30, 60, 25);
+        hole->graphics().drawCircle(2 * kW + 60, 60, 25);
         hole->setBlendMode(BlendMode::Erase);
         night->addChild(hole);
-        night->setPosition(-kW, 0);
+        // A seam between two tiles crosses the view at x 96 and moves left.
+        night->setPosition(-2 * kW - 15, 0);
         stage->addChild(night);
         ASSERT_TRUE(r().render(*stage));
-        for (int step = 1; step <= 3; ++step) {
-            night->setX(-kW - 12 * step);
+        const int first = last().flattened;
+        EXPECT_GE(first, 1);
+        EXPECT_LE(first, 3) << "only the tiles in the view and one ahead of it";
+        // Moves by whole and by part pixels: at most the one tile a frame made ahead of need.
+        int made = 0;
+        for (int step = 1; step <= 6; ++step) {
+            night->setX(-2 * kW - 15 - 12.5 * step);
             ASSERT_TRUE(r().render(*stage));
-            EXPECT_EQ(last().flattened, row.flattenedPerMove) << "step " << step;
+            EXPECT_LE(last().flattened, 1) << "step " << step;
+            made += last().flattened;
+            expectMatchesReference();
         }
-        expectMatchesReference();
+        EXPECT_LE(made, 2);
     }
+}
+
+TEST_F(Caching, ALampLitInAWideGroupRepaintsOnlyTheTileUnderIt) {
+    auto night = make<Sprite>();
+    night->setBlendMode(BlendMode::Layer);
+    night->addChild(box(0x000000, 0, 0, 20 * kW, kH));
+    auto lamp = [&](double x) {
+        auto hole = make<Sprite>();
+        hole->graphics().beginFill(0xFFFFFF);
+        hole->graphics().drawCircle(x, 60, 25);
+        hole->setBlendMode(BlendMode::Erase);
+        hole->setVisible(false);
+        night->addChild(hole);
+        return hole;
+    };
+    auto seen = lamp(3 * kW + 100);
+    auto far = lamp(15 * kW);
+    night->setPosition(-3 * kW, 0);
+    stage->addChild(night);
+    ASSERT_TRUE(r().render(*stage));
+    for (int step = 1; step <= 4; ++step) {  // the tiles around the view are made
+        night->setX(-3 * kW - step);
+        ASSERT_TRUE(r().render(*stage));
+    }
+    seen->setVisible(true);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 1);
+    expectMatchesReference();
+
+    far->setVisible(true);  // far outside the view: its tile waits until it is seen
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().flattened, 0);
+
+    night->setX(-15 * kW + 50);
+    ASSERT_TRUE(r().render(*stage));
+    expectMatchesReference();
 }
 
 TEST_F(Caching, MovingAMaskFlattensTheMaskedObjectAgain) {

@@ -61,7 +61,7 @@ void DarkLayer::measureVeil() {
     g.beginFill(0x000000, VEIL_ALPHA);
     g.drawRect(0, 0, VEIL_WINDOWS * veilSpan_, VEIL_HEIGHT);
     g.endFill();
-    nightShape->setX(left - veilSpan_);
+    nightShape->setX(left - (VEIL_WINDOWS - 1) / 2 * veilSpan_);
 }
 
 void DarkLayer::onResize(core::BroadcastVo&) {
@@ -82,7 +82,7 @@ void DarkLayer::update() {
     // Still under the veil: nothing in the overlay changes, its picture is only moved.
     const double veilLeft = nightShape->x();
     if (left >= veilLeft && right <= veilLeft + VEIL_WINDOWS * veilSpan_) return;
-    nightShape->setX(left - veilSpan_);
+    nightShape->setX(left - (VEIL_WINDOWS - 1) / 2 * veilSpan_);
 }
 
 std::vector<std::shared_ptr<platform::DisplayObject>> DarkLayer::holes() const {

@@ -6,11 +6,13 @@
 // keep their visibility while the overlay itself is shown or hidden.
 //
 // Set-up (initUI) runs once, when the overlay first reaches the stage (at once when it is
-// made on the stage). The overlay moves with its scene. The veil is three windows wide, the
-// window in its middle; update() after a horizontal move leaves it where it is while it still
-// covers the window (the overlay's picture is then only moved, not painted again) and else
-// puts the window back in its middle. The veil is measured again when the window is resized
-// (at once while the overlay is on the stage, else at its next update).
+// made on the stage). The overlay moves with its scene. The veil is VEIL_WINDOWS windows wide,
+// the window in its middle, so that it spans a whole scene: the renderer keeps the overlay's
+// picture in tiles fixed to it, so a scroll only moves them and a lamp repaints the tiles
+// under its hole. update() after a horizontal move leaves the veil where it is while it still
+// covers the window and else puts the window back in its middle. The veil is measured again
+// when the window is resized (at once while the overlay is on the stage, else at its next
+// update).
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +27,8 @@ class DarkLayer : public platform::MovieClip {
 public:
     static constexpr double VEIL_ALPHA = 0.3;
     static constexpr double VEIL_HEIGHT = 1080;
-    // The veil's width in window widths.
-    static constexpr double VEIL_WINDOWS = 3;
+    // The veil's width in window widths: eight windows on either side of the window.
+    static constexpr double VEIL_WINDOWS = 17;
 
     std::string className() const override { return "ui.base.DarkLayer"; }
 
@@ -57,7 +59,7 @@ private:
     void onAddedToStage(platform::Event& e);
     void onResize(core::BroadcastVo& vo);
     void onDayNight(core::BroadcastVo& vo) { onChange(vo); }
-    // Draws the veil three windows wide as the window is now, the window in its middle.
+    // Draws the veil VEIL_WINDOWS windows wide as the window is now, the window in its middle.
     void measureVeil();
 
     bool setUp_ = false;
