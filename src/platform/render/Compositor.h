@@ -34,7 +34,7 @@ struct ComposeOptions {
     // Above this share of the window, damage is drawn as one whole redraw.
     double wholeShare = 0.5;
     // At most this many boxes are redrawn apart.
-    size_t maxBoxes = 6;
+    size_t maxBoxes = 12;
     // Pictures this far outside the window (device pixels) are made ahead of need...
     double warmMargin = 0;
     // ...at most this many pixels of them a frame.

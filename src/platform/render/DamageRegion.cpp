@@ -15,12 +15,20 @@ void DamageRegion::add(const Rect& r, const Rect& bounds) {
 std::vector<Rect> DamageRegion::merged(size_t maxRects) const {
     std::vector<Rect> out = rects_;
     if (maxRects == 0) maxRects = 1;
-    // Overlapping boxes become one, until none overlap.
+    // What drawing the union costs beyond drawing the two boxes apart (their overlap twice).
+    auto waste = [](const Rect& a, const Rect& b) {
+        const Rect u = a.united(b);
+        return u.width * u.height - a.width * a.height - b.width * b.height;
+    };
+    // Overlapping boxes become one where the union costs no more than the two apart (a box
+    // moved by a few pixels, one inside another); where a union would draw far more (a
+    // cloud at the corner of a turning wheel) both are drawn, the overlap twice: each box is
+    // cleared and drawn whole, so the pixels are the same.
     for (bool again = true; again;) {
         again = false;
         for (size_t i = 0; i < out.size() && !again; ++i) {
             for (size_t j = i + 1; j < out.size(); ++j) {
-                if (out[i].intersects(out[j])) {
+                if (out[i].intersects(out[j]) && waste(out[i], out[j]) <= 0) {
                     out[i] = out[i].united(out[j]);
                     out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
                     again = true;
@@ -35,11 +43,9 @@ std::vector<Rect> DamageRegion::merged(size_t maxRects) const {
         size_t bi = 0, bj = 1;
         for (size_t i = 0; i < out.size(); ++i) {
             for (size_t j = i + 1; j < out.size(); ++j) {
-                const Rect u = out[i].united(out[j]);
-                const double waste = u.width * u.height - out[i].width * out[i].height -
-                                     out[j].width * out[j].height;
-                if (waste < best) {
-                    best = waste;
+                const double w = waste(out[i], out[j]);
+                if (w < best) {
+                    best = w;
                     bi = i;
                     bj = j;
                 }

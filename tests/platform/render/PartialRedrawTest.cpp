@@ -201,23 +201,49 @@ TEST(PartialRedraw, OpaqueTilesOnWholePixelsAreCopiedAndCoverTheClear) {
     EXPECT_LE(c.badPixels, kW * kH / 300) << "worst " << c.worstDelta << "; " << c.report;
 }
 
-TEST(DamageRegion, BoxesMergeWhenTheyOverlapAndWhenThereAreTooMany) {
+TEST(DamageRegion, OverlappingBoxesMergeWhenTheUnionCostsNoMoreThanBothApart) {
+    const Rect window{0, 0, 1000, 1000};
+    struct Row {
+        const char* name;
+        Rect a, b;
+        std::vector<Rect> expected;
+    };
+    const Row rows[] = {
+        {"a box moved by a few pixels", {100.5, 100.5, 200, 100}, {103, 98, 200, 100}, {{100, 98, 203, 103}}},
+        {"one inside the other", {300, 300, 300, 300}, {320, 320, 50, 50}, {{300, 300, 300, 300}}},
+        {"a small box at the corner of a big one: both drawn",
+         {100, 100, 600, 600},
+         {50, 50, 100, 100},
+         {{100, 100, 600, 600}, {50, 50, 100, 100}}},
+        {"apart", {0, 0, 10, 10}, {500, 500, 10, 10}, {{0, 0, 10, 10}, {500, 500, 10, 10}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DamageRegion d;
+        d.add(row.a, window);
+        d.add(row.b, window);
+        d.add({-20, -20, 5, 5}, window);  // off the window: dropped
+        EXPECT_EQ(d.merged(8), row.expected);
+    }
+}
+
+TEST(DamageRegion, TooManyBoxesJoinThePairThatWastesLeastAndStillCoverEverything) {
     const Rect window{0, 0, 100, 100};
     DamageRegion d;
-    d.add({10.5, 10.5, 5, 5}, window);  // rounded out to 10..16
-    d.add({14, 14, 10, 10}, window);    // overlaps the first
+    d.add({0, 0, 10, 10}, window);
+    d.add({12, 0, 10, 10}, window);  // beside the first: their union wastes least
     d.add({60, 60, 5, 5}, window);
-    d.add({-20, -20, 5, 5}, window);  // off the window: dropped
-    auto boxes = d.merged(8);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], (Rect{10, 10, 14, 14}));
-    EXPECT_EQ(boxes[1], (Rect{60, 60, 5, 5}));
     d.add({90, 0, 5, 5}, window);
-    boxes = d.merged(2);
-    ASSERT_EQ(boxes.size(), 2u);
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j]));
+    const auto boxes = d.merged(3);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], (Rect{0, 0, 22, 10}));
+    for (const Rect& r : std::vector<Rect>{{0, 0, 10, 10}, {12, 0, 10, 10}, {60, 60, 5, 5}, {90, 0, 5, 5}}) {
+        EXPECT_TRUE(DamageRegion::covered(r, boxes));
     }
+    EXPECT_EQ(d.merged(1), (std::vector<Rect>{{0, 0, 95, 65}}));
+}
+
+TEST(DamageRegion, CoveredTellsWhetherBoxesHideARectangleWhole) {
     EXPECT_TRUE(DamageRegion::covered({10, 10, 20, 20}, {{0, 0, 20, 40}, {20, 0, 15, 40}}));
     EXPECT_FALSE(DamageRegion::covered({10, 10, 20, 20}, {{0, 0, 20, 40}, {21, 0, 15, 40}}));
 }
