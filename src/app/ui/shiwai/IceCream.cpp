@@ -32,6 +32,16 @@ void IceCream::reborn() {
     removeFromParent();
 }
 
+std::shared_ptr<base::InteractiveObj> IceCream::clone() {
+    auto copy = std::dynamic_pointer_cast<IceCream>(InteractiveObj::clone());
+    if (!copy || !view_ || !copy->view_) return copy;
+    copy->view_->gotoAndStop(view_->currentFrame());
+    copy->view_->setScaleX(view_->scaleX());
+    copy->view_->setScaleY(view_->scaleY());
+    copy->view_->setY(view_->y());
+    return copy;
+}
+
 PLATFORM_REGISTER_CLASS("ui.shiwai.IceCream", IceCream);
 
 }  // namespace app::ui::shiwai

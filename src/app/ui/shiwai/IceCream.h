@@ -24,6 +24,8 @@ public:
     int flavour() const;
     bool isEmpty() const { return flavour() == EMPTY; }
     void reborn() override;
+    // A copy carries the scoop as it is now.
+    std::shared_ptr<base::InteractiveObj> clone() override;
     const std::shared_ptr<platform::MovieClip>& view() const { return view_; }
 
 protected:

@@ -182,6 +182,20 @@ void MHT::reset() {
     }
 }
 
+std::shared_ptr<base::InteractiveObj> MHT::clone() {
+    auto copy = std::dynamic_pointer_cast<MHT>(FoodItem::clone());
+    if (!copy) return copy;
+    copy->skinId_ = skinId_;
+    copy->isProduct_ = isProduct_;
+    if (sugar_ && copy->sugar_) {
+        copy->sugar_->gotoAndStop(sugar_->currentFrame());
+        copy->sugar_->setScaleX(sugar_->scaleX());
+        copy->sugar_->setScaleY(sugar_->scaleY());
+        copy->sugar_->setY(sugar_->y());
+    }
+    return copy;
+}
+
 SpecialMHT::SpecialMHT() { inHandLimit = 100; }
 
 void SpecialMHT::doEatAndReborn() {

@@ -34,6 +34,8 @@ public:
     bool canEat() override;
     void doEat() override;
     void reset() override;
+    // A copy carries the candy as it is now.
+    std::shared_ptr<base::InteractiveObj> clone() override;
 
     int skinId() const { return skinId_; }
     bool isProduct() const { return isProduct_; }
