@@ -26,6 +26,7 @@
 #include "app/ui/base/SmallPerson.h"
 #include "app/ui/base/SortChildren.h"
 #include "app/ui/base/Store.h"
+#include "app/ui/shiwai/MHT.h"
 #include "app/ui/stores/StoreMakers.h"
 #include "app/vo/Constant.h"
 #include "app/vo/GameData.h"
@@ -745,8 +746,17 @@ void GameApp::showSmoke(const Point& pt) {
 
 void GameApp::showEgg(const std::string& egg) {
     if (egg != "mht") return;
-    // The merry-go-round egg's show is not built yet.
-    log("showEgg mht: there is no SpecialMHT to show");
+    auto candy = platform::library::create<ui::shiwai::SpecialMHT>("shiwai.SpecialMHT");
+    const platform::Stage* st = stage();
+    if (!candy || !st) {
+        log("showEgg mht: the library has no \"shiwai.SpecialMHT\"");
+        return;
+    }
+    // Above every layer, a quarter down the middle of the window; dropped 100 lower there.
+    const Point at = globalToLocal({st->stageWidth() * 0.5, st->stageHeight() * 0.25});
+    candy->setPosition(at.x, at.y);
+    addChild(candy);
+    candy->moveByAndRelease({0, 100}, nullptr);
 }
 
 void GameApp::playAnimation(const std::string& animation, const Point& pt) {

@@ -103,7 +103,7 @@ TEST(VenueDoorsRun, DoorsTicketGateLampsSwitchAndSignpostFromTheStartScene) {
     s.drag(-1800).drag(-1800).drag(-1800).drag(-1800).drag(-1200);
     s.tap(960, 750).wait(500);
     s.tap(1175, 1050).wait(600).shot("03-circus-open-drawer");
-    s.line("press mouse 360 980").line("move mouse 360 700 200").line("move mouse 960 650 600").wait(100);
+    s.line("press mouse 480 980").line("move mouse 480 700 200").line("move mouse 960 650 600").wait(100);
     s.line("shot 04-dragging").line("release mouse 960 650").wait(2800).shot("05-circus");
     s.back("06-park");
     // 3. The souvenir shop, the circus again and the game room, by door taps.

@@ -308,6 +308,22 @@ def face_mouth(skin):
     return mouth_in_head(skin)
 
 
+def eat_place(skin, art_y):
+    """Where the chewing mouth view stands (its mouth drawn `art_y` below its origin): on the
+    shared mouth point, or, for the hedgehog, under its snout where its faces draw their
+    mouth, turned and scaled with its head. The eating point itself stays the shared one."""
+    if skin == 8:
+        return dict(x=1, y=-380)
+    if skin == 6:
+        x, y, r, s = HAT_PLACE[skin]
+        mx, my = head_matrix(skin).apply(*face_mouth(skin))
+        a = math.radians(r)
+        return dict(x=round(mx + math.sin(a) * art_y * s, 1), y=round(my - math.cos(a) * art_y * s, 1),
+                    rotation=r, scaleX=s, scaleY=s)
+    mx, my = mouth_point(skin)
+    return dict(x=mx, y=my - art_y)
+
+
 def _eyes_open(s, big=False):
     out = []
     ry = 11 if big else 10

@@ -279,8 +279,6 @@ def rot_point(px, py, deg):
 def dancer_pose(dx=0.0, dy=0.0, lean=0.0, arm_l=0.0, arm_r=0.0, leg_l=0.0, leg_r=0.0):
     """Every part of the dancer for one keyframe: the figure moved by (dx, dy) and leaning by
     `lean` degrees about its feet, limbs turned about their pivots."""
-    hl = rot_point(cp.HAND[0], cp.HAND[1], arm_l)
-    hr = rot_point(-cp.HAND[0], cp.HAND[1], arm_r)
 
     def at(sym, name, x, y, rot=0.0, **kw):
         px, py = rot_point(x, y, lean)
@@ -299,8 +297,10 @@ def dancer_pose(dx=0.0, dy=0.0, lean=0.0, arm_l=0.0, arm_r=0.0, leg_l=0.0, leg_r
         at("SP_Outfit", "clothes", 0, 0),
         at("SP_FaceHappy", "happy", 0, 0),
         at("SP_DancerTop", "topC", 0, -216),
-        at("SP_Holder", "leftHand", -SX + hl[0], SY + hl[1]),
-        at("SP_Holder", "rightHand", SX + hr[0], SY + hr[1]),
+        # the hand holders stand at the shoulder pivots and turn with the arms, as a
+        # character's own do, so that copies of what it holds keep their places
+        at("SP_Holder", "leftHand", -SX, SY, arm_l),
+        at("SP_Holder", "rightHand", SX, SY, arm_r),
     ]
 
 
@@ -360,7 +360,7 @@ def pose(skin, outfit, look="Normal", hat=None, glasses=None, arm_l=0.0, arm_r=0
     face = "Talk" if look == "Eat" else look
     out.append(inst(f"{s.name}.{face}", **head_place(skin)))
     if look == "Eat":
-        out.append(inst("SP_Eat", x=1, y=-380 if skin == 8 else EAT_Y))
+        out.append(inst("SP_Eat", **cp.eat_place(skin, EAT_ART_Y)))
     m = cp.head_matrix(skin)
     x, y, r, sc = cp.HAT_PLACE[skin]
     if hat:

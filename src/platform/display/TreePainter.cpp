@@ -84,6 +84,18 @@ int blurMargin(const DisplayObject& obj, double scale) {
     return static_cast<int>(std::ceil(m * scale * 1.5));
 }
 
+// Whether everything the subtree may draw lies outside the context's clip, so that painting
+// it can be skipped unvisited (a small target drawn from a large tree).
+bool missesClip(cairo_t* cr, const DisplayObject& obj, const Matrix& toDevice) {
+    const auto& bounds = obj.paintBounds();
+    if (!bounds) return false;
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    const Rect clip{x1, y1, x2 - x1, y2 - y1};
+    const Rect dev = toDevice.apply(*bounds);
+    return !(dev.x <= clip.right() && clip.x <= dev.right() && dev.y <= clip.bottom() && clip.y <= dev.bottom());
+}
+
 }  // namespace
 
 cairo_operator_t cairoOperator(BlendMode mode) {
@@ -157,6 +169,7 @@ void paintChild(cairo_t* cr, const DisplayObject& obj, const Matrix& parentToDev
     if (!obj.visible() || obj.isMask()) return;
     const double alpha = parentAlpha * obj.alpha();
     const Matrix toDevice = parentToDevice * obj.localMatrix();
+    if (missesClip(cr, obj, toDevice)) return;
     if (!needsFlattening(obj)) {
         if (alpha <= 0) return;
         paintInside(cr, obj, toDevice, alpha);

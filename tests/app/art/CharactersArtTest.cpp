@@ -243,13 +243,18 @@ TEST_F(CharactersArt, LimbsAndTheirClothesTurnAboutTheSamePivots) {
             EXPECT_NEAR(a.y, b.y, 1e-6) << limb << " frame " << frame;
             EXPECT_DOUBLE_EQ(at(dancer, limb)->rotation(), at(dancer, cloth)->rotation()) << limb;
         }
-        // The dancer's hands ride on its hand points: (-24, 37) of the left arm, (24, 37) of the right.
+        // The dancer's hand holders stand at the shoulder pivots and turn with the arms, as a
+        // character's own hands do, so that held objects copied at their places in a hand
+        // come out at the hand points (-24, 37) and (24, 37) of the arms.
+        for (const auto& [arm, hand] : {std::pair{"leftArm", "leftHand"}, std::pair{"rightArm", "rightHand"}}) {
+            EXPECT_NEAR(pivotIn(dancer, hand).x, pivotIn(dancer, arm).x, 1e-6) << hand << " frame " << frame;
+            EXPECT_NEAR(pivotIn(dancer, hand).y, pivotIn(dancer, arm).y, 1e-6) << hand << " frame " << frame;
+            EXPECT_DOUBLE_EQ(at(dancer, hand)->rotation(), at(dancer, arm)->rotation()) << hand << " frame " << frame;
+        }
         const auto lhand = at(dancer, "leftArm")->concatenatedMatrix().apply(Person::LEFT_HAND_POINT);
-        const auto rhand = at(dancer, "rightArm")->concatenatedMatrix().apply(Person::RIGHT_HAND_POINT);
-        EXPECT_NEAR(pivotIn(dancer, "leftHand").x, lhand.x, 0.2) << frame;
-        EXPECT_NEAR(pivotIn(dancer, "leftHand").y, lhand.y, 0.2) << frame;
-        EXPECT_NEAR(pivotIn(dancer, "rightHand").x, rhand.x, 0.2) << frame;
-        EXPECT_NEAR(pivotIn(dancer, "rightHand").y, rhand.y, 0.2) << frame;
+        const auto lheld = at(dancer, "leftHand")->concatenatedMatrix().apply(Person::LEFT_HAND_POINT);
+        EXPECT_NEAR(lheld.x, lhand.x, 1e-6) << frame;
+        EXPECT_NEAR(lheld.y, lhand.y, 1e-6) << frame;
     }
 }
 

@@ -124,6 +124,19 @@ TEST_F(DancerTest, ItHoldsCopiesThatLookLikeTheCharactersObjects) {
     EXPECT_EQ(clothCopy->clothId(), 4);
     EXPECT_FALSE(clothCopy->showsExpanded()) << "folded, as the original lies";
 
+    // In the standing pose the copies show where the originals are on the character: the
+    // holders stand at the shoulder pivots, as the character's own hands do.
+    d->gotoAndStop("stand");
+    for (const auto& [copy, original] : {std::pair{std::static_pointer_cast<app::ui::base::InteractiveObj>(toyCopy),
+                                                   std::static_pointer_cast<app::ui::base::InteractiveObj>(toy)},
+                                         std::pair{std::static_pointer_cast<app::ui::base::InteractiveObj>(boxCopy),
+                                                   std::static_pointer_cast<app::ui::base::InteractiveObj>(box)}}) {
+        const Point onDancer = app::ui::base::convertPoint(*copy->parent(), *d, {copy->x(), copy->y()});
+        const Point onPerson = app::ui::base::convertPoint(*original->parent(), *p, {original->x(), original->y()});
+        EXPECT_NEAR(onDancer.x, onPerson.x, 1.5);
+        EXPECT_NEAR(onDancer.y, onPerson.y, 1.5);
+    }
+
     EXPECT_EQ(toy->parent(), p->getRightHand().get()) << "the character keeps its own";
     EXPECT_EQ(box->parent(), p->getLeftHand().get());
     EXPECT_EQ(outfit->parent(), p->getTopContainer().get());

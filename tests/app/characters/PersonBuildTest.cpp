@@ -30,25 +30,37 @@ struct BuildCase {
     int skin;
     int cloth;
     Point mouth;
-    double eatY;
+    Point eat;  // the chewing mouth view
     Point head;
     Point hat;
     double hatRotation;
     double hatScale;
 };
 
+TEST_F(PersonBuild, TheHedgehogChewsUnderItsSnoutWhereItsFacesDrawTheirMouth) {
+    const auto hog = person("person6");
+    // The chewing mouth drawn in the hedgehog's space, and where its faces put their mouth
+    // (under the snout of its tilted head, head space (0, 100)).
+    const platform::Rect chew = hog->eatPart()->getBounds(hog.get());
+    const Point faceMouth = app::ui::base::convertPoint(*hog->hatPart(), *hog, {0, 100});
+    EXPECT_NEAR(chew.x + chew.width / 2, faceMouth.x, 6);
+    EXPECT_NEAR(chew.y + chew.height / 2, faceMouth.y, 6);
+    EXPECT_EQ(hog->mouthPoint(), (Point{1, -98})) << "the eating point stays";
+    EXPECT_GT(Point::distance(faceMouth, hog->mouthPoint()), 40) << "away from the shared point, on its eye";
+}
+
 TEST_F(PersonBuild, TheInstanceNameChoosesSkinOutfitAndPlacement) {
     const BuildCase cases[] = {
-        {"person8", 8, 18, {0, -251}, -380, {0, -349}, {0.6, -328}, 0, 0.768},
-        {"person6", 6, 16, {1, -98}, -227, {-3, -160}, {4, -132}, 32, 0.77},
-        {"person1", 1, 11, {1, -98}, -227, {1, -222}, {2, -196}, 0, 1},
-        {"person13", 13, 23, {1, -98}, -227, {-6, -241}, {3, -232}, 0, 1},
-        {"", 1, 25, {1, -98}, -227, {1, -222}, {2, -196}, 0, 1},
+        {"person8", 8, 18, {0, -251}, {1, -380}, {0, -349}, {0.6, -328}, 0, 0.768},
+        {"person6", 6, 16, {1, -98}, {15.8, -150.9}, {-3, -160}, {4, -132}, 32, 0.77},
+        {"person1", 1, 11, {1, -98}, {1, -227}, {1, -222}, {2, -196}, 0, 1},
+        {"person13", 13, 23, {1, -98}, {1, -227}, {-6, -241}, {3, -232}, 0, 1},
+        {"", 1, 25, {1, -98}, {1, -227}, {1, -222}, {2, -196}, 0, 1},
         // Names that give no skin from 1 to 13 keep the plain character.
-        {"person14", 1, 25, {1, -98}, -227, {1, -222}, {2, -196}, 0, 1},
-        {"person0", 1, 25, {1, -98}, -227, {1, -222}, {2, -196}, 0, 1},
-        {"personX", 1, 25, {1, -98}, -227, {1, -222}, {2, -196}, 0, 1},
-        {"person7b", 1, 25, {1, -98}, -227, {1, -222}, {2, -196}, 0, 1},
+        {"person14", 1, 25, {1, -98}, {1, -227}, {1, -222}, {2, -196}, 0, 1},
+        {"person0", 1, 25, {1, -98}, {1, -227}, {1, -222}, {2, -196}, 0, 1},
+        {"personX", 1, 25, {1, -98}, {1, -227}, {1, -222}, {2, -196}, 0, 1},
+        {"person7b", 1, 25, {1, -98}, {1, -227}, {1, -222}, {2, -196}, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +69,7 @@ TEST_F(PersonBuild, TheInstanceNameChoosesSkinOutfitAndPlacement) {
         EXPECT_EQ(p->skin(), c.skin);
         EXPECT_EQ(p->cloth(), c.cloth);
         EXPECT_EQ(p->mouthPoint(), c.mouth);
-        EXPECT_DOUBLE_EQ(p->eatPart()->y(), c.eatY);
+        EXPECT_EQ((Point{p->eatPart()->x(), p->eatPart()->y()}), c.eat);
         EXPECT_EQ((Point{p->getTopContainer()->x(), p->getTopContainer()->y()}), c.head);
         for (const auto& view : {p->hatPart(), p->glassesPart()}) {
             EXPECT_EQ((Point{view->x(), view->y()}), c.hat);

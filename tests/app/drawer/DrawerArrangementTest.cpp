@@ -136,7 +136,9 @@ TEST_F(DrawerArrangement, SaveAndRestoreRoundTripWithPlaceholdersAtTheSameParent
 TEST_F(DrawerArrangement, ACharacterWithoutAPlaceWhenItsSceneWasLeftComesBackInTheRow) {
     startDrawer();
     auto eight = panel().getPerson(8);
-    ASSERT_EQ(eight->parent(), nullptr);
+    ASSERT_TRUE(eight->parent()) << "8 is the cotton-candy stall's vendor";
+    // Lifted out of the stall without a new place, as when the scene is left mid-drag.
+    eight->removeFromParent();
     auto* booth = panel().getPerson(1)->parent();
     ASSERT_TRUE(booth) << "1 is the ticket booth's clerk";
     const auto saved = panel().saveInfo();

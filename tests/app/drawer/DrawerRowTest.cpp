@@ -35,7 +35,8 @@ TEST_F(DrawerRow, TheFirstRowHoldsElevenCharactersCentredSoThatTheyOverhangBothE
         EXPECT_EQ(panel().btn()->currentFrame(), 1);
         ASSERT_TRUE(panel().getPerson(1)->parent()) << "1 is the ticket booth's clerk";
         EXPECT_EQ(panel().getPerson(1)->parent()->name(), "personContainer");
-        EXPECT_EQ(panel().getPerson(8)->parent(), nullptr) << "8 waits for the stall";
+        ASSERT_TRUE(panel().getPerson(8)->parent()) << "8 is the cotton-candy stall's vendor";
+        EXPECT_EQ(panel().getPerson(8)->parent()->name(), "personContainerB");
         TearDown();
         SetUp();
     }

@@ -9,6 +9,7 @@
 #include "app/ui/base/Reparent.h"
 #include "app/ui/base/RubbishBin.h"
 #include "app/vo/Constant.h"
+#include "platform/library/ClassRegistry.h"
 #include "platform/library/Domain.h"
 
 namespace {
@@ -109,15 +110,43 @@ TEST_F(BinAndBench, SwallowLidMedalAndReturnToTheBornPlace) {
     EXPECT_EQ(awards, 1) << "the medal once";
 }
 
-TEST_F(BinAndBench, AnObjectWithoutABornPlaceIsDroppedAgainOutsideTheBin) {
+// An object whose return keeps it where it is.
+class StaysPut : public enginekit::Toy {
+public:
+    std::string className() const override { return "test.bin.StaysPut"; }
+    void reborn() override { ++returns; }
+    int returns = 0;
+};
+
+TEST_F(BinAndBench, AnObjectTheReturnLeavesInTheBinIsDroppedAgainOutsideIt) {
     auto bin = library::create<RubbishBin>("shiwai.RubbishBin");
     place(bin, 800, 900);
-    auto a = toyAt(*bin, 15, -150);
-    ASSERT_FALSE(a->born());
-    ASSERT_TRUE(drop(*bin, a));
-    hs.advance(600);
-    EXPECT_NE(a->parent(), bin->container().get()) << "never left stranded in the bin";
-    EXPECT_EQ(a->scaleX(), 1);
+    struct Row {
+        const char* what;
+        std::shared_ptr<enginekit::Toy> obj;
+        bool born;
+    } rows[] = {
+        {"no born record", enginekit::toy(40, 40, Constant::TYPE_APPLE), false},
+        {"a return that stays put", library::create<StaysPut>("test.bin.StaysPut"), true},
+    };
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(row.obj);
+        enginekit::drawBlock(row.obj->graphics(), 40, 40);
+        row.obj->type = Constant::TYPE_APPLE;
+        const Point q = app::ui::base::convertPoint(*bin, *floor->objects(), {15, -150});
+        place(row.obj, q.x, q.y);
+        if (row.born) row.obj->createBornInfo();
+        const int drops = world->dropsByCode();
+        ASSERT_TRUE(drop(*bin, row.obj));
+        hs.advance(600);
+        EXPECT_NE(row.obj->parent(), bin->container().get()) << "never left stranded in the bin";
+        EXPECT_EQ(row.obj->scaleX(), 1);
+        EXPECT_EQ(world->dropsByCode(), drops + 1) << "dropped again, the bin excluded";
+        hs.advance(1500);
+        EXPECT_NE(row.obj->parent(), bin->container().get());
+    }
+    EXPECT_EQ(std::static_pointer_cast<StaysPut>(rows[1].obj)->returns, 1);
 }
 
 class Bench : public BinAndBench {
@@ -239,5 +268,7 @@ TEST_F(Bench, AChainOfThreePushesOutwardsOnBothSides) {
     EXPECT_TRUE(drop(*bench, a)) << "an object lying on the bench is taken again where it lies";
     EXPECT_NEAR(finalPlace(*a).x, -60 - 25, 1e-9) << "a sticks out on the left: pushed by the overlap and 5";
 }
+
+PLATFORM_REGISTER_CLASS("test.bin.StaysPut", StaysPut);
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/RiloAdsManager.h"
 #include "app/controller/sound/ViewAndSound.h"
+#include "app/permissionreq/PermissionRequest.h"
+#include "app/riloads/RiloAds.h"
 #include "app/engine/EngineKit.h"
 #include "app/ui/base/Reparent.h"
 #include "app/ui/shiwai/GuoShanChe.h"
@@ -17,6 +20,8 @@
 #include "app/vo/Constant.h"
 #include "app/vo/GameData.h"
 #include "platform/library/Domain.h"
+#include "platform/native/ScriptedContext.h"
+#include "platform/system/DeviceInfo.h"
 
 namespace {
 
@@ -429,6 +434,55 @@ TEST_F(Rides, ADraggedOutRiderLeavesItsHolderWhichTheNextRiderReplaces) {
     ASSERT_TRUE(drop(*r, next));
     EXPECT_EQ(c->numChildren(), 3);
     EXPECT_EQ(world->dropsByCode(), 0);
+}
+
+// Ads on (Android, the scripted ad extension with an ad ready): every fourth ride start,
+// over all the rides, waits with its switch on until the ad has closed.
+TEST_F(Rides, TheFourthStartWaitsForTheAdWithItsSwitchOn) {
+    platform::system::setOsOverride("Android 13");
+    auto extensions = platform::native::useScriptedExtensions();
+    auto ads = extensions->context(app::riloads::RiloAds::EXTENSION_ID);
+    auto& manager = app::RiloAdsManager::getInstance();
+    manager.init([] {});
+    std::string answers;
+    for (const char* p : app::RiloAdsManager::PERMISSIONS) answers += (answers.empty() ? "" : "#") + std::string(p) + "|0";
+    extensions->context(app::permissionreq::PermissionRequest::EXTENSION_ID)->sendStatus("Result", answers);
+    hs.frames(1);
+    ads->sendStatus("call_as", "Splash");
+    hs.frames(1);
+    ASSERT_TRUE(manager.started());
+    ads->answer("isInterstitialReady", true);
+
+    // One ride at a time in the window, so that each press lands on its own switch.
+    auto wheel = ride<MoTianLun>("shiwai.MoTianLun");
+    pressSwitch(*wheel);
+    floor = showFloor();
+    auto ship = ride<HaiDaoChuan>("shiwai.HaiDaoChuan");
+    pressSwitch(*ship);
+    floor = showFloor();
+    auto horse = ride<MuMa>("shiwai.MuMa");
+    pressSwitch(*horse);
+    EXPECT_TRUE(wheel->ani()->isPlaying());
+    EXPECT_TRUE(ship->running());
+    EXPECT_TRUE(horse->running());
+    EXPECT_TRUE(ads->callsOf("showInterstitial").empty());
+
+    floor = showFloor();
+    auto coaster = ride<GuoShanChe>("shiwai.GuoShanChe", 1000, 1000);
+    pressSwitch(*coaster);
+    EXPECT_EQ(ads->callsOf("showInterstitial").size(), 1u);
+    EXPECT_EQ(coaster->switcher()->currentFrame(), 2) << "on while the ad shows";
+    hs.frames(5);
+    EXPECT_FALSE(coaster->ani()->isPlaying()) << "not started yet";
+    auto c1 = coaster->car(1);
+    EXPECT_FALSE(drop(*coaster, person(*coaster->ani(), {c1->x(), c1->y()}))) << "riders refused meanwhile";
+    ads->sendStatus("call_as", "Interstitial|Closed");
+    hs.frames(1);
+    EXPECT_TRUE(coaster->ani()->isPlaying()) << "started once the ad closed";
+
+    app::RiloAdsManager::resetForTests();
+    platform::native::useUnavailableExtensions();
+    platform::system::setOsOverride("");
 }
 
 }  // namespace

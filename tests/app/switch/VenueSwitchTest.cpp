@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/events/ExEvent.h"
 #include "app/events/SceneEventData.h"
@@ -14,6 +15,7 @@
 #include "app/ui/base/BaseLamp.h"
 #include "app/ui/base/DarkLayer.h"
 #include "app/ui/base/SmallPerson.h"
+#include "app/ui/shiwai/MHT.h"
 #include "support/LogLines.h"
 
 namespace gamescene {
@@ -337,13 +339,39 @@ TEST_F(SceneEffects, OtherEggsAndAnimationsChangeNothing) {
     game().playAnimation("dance", {});
     EXPECT_EQ(game().effectLayer()->numChildren(), 0);
     EXPECT_EQ(game().numChildren(), layers) << "nothing added above the layers";
-    game().showEgg("mht");
     game().playAnimation("LionPlay", {});
     game().playAnimation("mouse", {});
-    EXPECT_TRUE(log.has("SpecialMHT"));
     EXPECT_EQ(log.count("there is no such show to play"), 2);
     game().playAnimation("TreasureMap", {300, 300});
     EXPECT_EQ(game().effectLayer()->numChildren(), 1) << "the map opens on the effect layer";
+}
+
+TEST_F(SceneEffects, TheCottonCandyEggDropsTheSpecialCandyIntoTheScene) {
+    start(1280, 720);
+    const auto candies = [&] {
+        std::vector<std::shared_ptr<app::ui::shiwai::SpecialMHT>> found;
+        std::function<void(const platform::DisplayObjectContainer&)> walk = [&](const platform::DisplayObjectContainer& c) {
+            for (const auto& child : c.children()) {
+                if (auto m = std::dynamic_pointer_cast<app::ui::shiwai::SpecialMHT>(child)) found.push_back(m);
+                if (auto cc = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) walk(*cc);
+            }
+        };
+        walk(game());
+        return found;
+    };
+    const int layers = game().numChildren();
+    app::events::ExEvent e(app::GameApp::SHOW_EGG, app::events::ShowEggData{"mht"}, true);
+    park().objects()->dispatchEvent(e);
+    auto found = candies();
+    ASSERT_EQ(found.size(), 1u);
+    auto candy = found.front();
+    EXPECT_NE(candy->parent(), &game()) << "dropped 100 lower, the park placed it";
+    EXPECT_TRUE(park().contains(candy.get()));
+    EXPECT_EQ(game().numChildren(), layers);
+    EXPECT_NEAR(candy->localToGlobal({0, 0}).x, 640, 1e-6) << "under the window's middle";
+    EXPECT_EQ(candy->type, 0);
+    game().showEgg("mht");
+    EXPECT_EQ(candies().size(), 2u) << "every egg drops another";
 }
 
 }  // namespace

@@ -123,6 +123,62 @@ TEST(TreePainter, BlurSpreadsAnEdge) {
     EXPECT_EQ(c.rgb(100, 100), 0x000000u);
 }
 
+// A square that counts how often it is painted.
+class CountingSquare : public Sprite {
+public:
+    CountingSquare() {
+        graphics().beginFill(0xFF0000);
+        graphics().drawRect(0, 0, 10, 10);
+        graphics().endFill();
+    }
+    void drawContent(void* cr, double alpha) const override {
+        ++paints;
+        Sprite::drawContent(cr, alpha);
+    }
+    mutable int paints = 0;
+};
+
+TEST(TreePainter, SubtreesOutsideTheTargetAreSkippedUnvisited) {
+    auto root = make<Sprite>();
+    auto inside = make<CountingSquare>();
+    inside->setPosition(20, 20);
+    auto edge = make<CountingSquare>();
+    edge->setPosition(-9, 195);  // one unit of it overlaps the target's corner
+    auto far = make<Sprite>();
+    far->setPosition(5000, 0);
+    auto farChild = make<CountingSquare>();
+    far->addChild(farChild);
+    auto scaledAway = make<CountingSquare>();
+    scaledAway->setPosition(150, 150);
+    root->addChild(inside);
+    root->addChild(edge);
+    root->addChild(far);
+    root->addChild(scaledAway);
+    struct Row {
+        const char* what;
+        Matrix m;
+        int inside, edge, scaledAway;
+    } rows[] = {
+        {"half size: all but the far one meet the target", Matrix::scaling(0.5, 0.5), 1, 1, 1},
+        {"shifted: only the square at (150, 150) lands inside", Matrix::translation(-150, -150), 0, 0, 1},
+        {"as it stands: the edge square overlaps one unit", Matrix{}, 1, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (auto* sq : {inside.get(), edge.get(), scaledAway.get(), farChild.get()}) sq->paints = 0;
+        Canvas c;
+        c.bd.draw(*root, row.m);
+        EXPECT_EQ(inside->paints, row.inside);
+        EXPECT_EQ(edge->paints, row.edge);
+        EXPECT_EQ(scaledAway->paints, row.scaledAway);
+        EXPECT_EQ(farChild->paints, 0) << "a subtree far outside is not visited";
+    }
+    Canvas c;
+    c.paint(*root);
+    EXPECT_EQ(c.rgb(0, 199), 0xFF0000u) << "what is inside is still drawn";
+    EXPECT_EQ(c.rgb(155, 155), 0xFF0000u);
+}
+
 TEST(TreePainter, BitmapRoundTripsThroughPng) {
     BitmapData bd(4, 3, true, 0);
     bd.setPixel32(1, 1, 0xFF336699);

@@ -158,6 +158,12 @@ void Person::init() {
         if (place.scale) view->setScale(*place.scale);
     }
     if (_skin == personskins::TALL_SKIN && eatView) eatView->setY(personskins::TALL_EAT_VIEW_Y);
+    if (_skin == personskins::HEDGEHOG_SKIN && eatView) {
+        const auto& e = personskins::HEDGEHOG_EAT_VIEW;
+        eatView->setPosition(e.x, e.y);
+        eatView->setRotation(e.rotation);
+        eatView->setScale(e.scale);
+    }
     const Point head = personskins::headPlace(_skin);
     topContainer->setPosition(head.x, head.y);
 

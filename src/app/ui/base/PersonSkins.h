@@ -13,6 +13,13 @@ constexpr int LAST_SKIN = 13;
 // Skin 8 is the tall character: its mouth and chewing mouth sit higher.
 constexpr int TALL_SKIN = 8;
 constexpr double TALL_EAT_VIEW_Y = -380;
+// The hedgehog's head is tilted: its chewing mouth shows under its snout, where its faces
+// draw their mouth, turned and scaled with the head (its eating point stays the shared one).
+constexpr int HEDGEHOG_SKIN = 6;
+struct EatPlace {
+    double x, y, rotation, scale;
+};
+constexpr EatPlace HEDGEHOG_EAT_VIEW{15.8, -150.9, 32, 0.77};
 
 struct HatPlace {
     double x = 0;
