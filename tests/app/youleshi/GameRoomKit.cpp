@@ -17,7 +17,7 @@ app::core::TickVo tickOf(uint32_t dt) {
 
 void GameRoomTest::SetUp() {
     platform::setRng(std::make_shared<platform::Random>(27));
-    start();
+    start(1920, 1080, touchMode);
     root->addEventListener(app::events::DragEvent::DRAG_START, this, &GameRoomTest::onDragStart);
     root->addEventListener(app::events::DragEvent::DRAG_DROP, this, &GameRoomTest::onDragDrop);
     root->addEventListener("PlayAnimation", this, &GameRoomTest::onAnimation);

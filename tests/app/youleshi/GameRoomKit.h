@@ -44,6 +44,8 @@ protected:
     // A press (and release) of the mouse at the stage point where `target` takes one.
     void pressOn(const std::shared_ptr<platform::DisplayObject>& target, bool release = true);
 
+    // Set before SetUp: fingers send touches.
+    bool touchMode = false;
     std::shared_ptr<app::ui::base::Store> scene;
     std::shared_ptr<platform::DisplayObjectContainer> layer;
     std::vector<app::vo::TouchedPointItemPtr> drags;

@@ -435,12 +435,15 @@ def finale(lib):
     W, H = 3692, 2077
     cx, cy = W / 2, H / 2 + 60
     bg = [rect(0, 0, W, H, "#3B2A8C", stroke=False)]
+    def to_edge(a):
+        # where the ray from the middle at angle a leaves the picture
+        dx, dy = math.cos(a), math.sin(a)
+        t = min((W - cx) / dx if dx > 1e-9 else (-cx / dx if dx < -1e-9 else 1e9),
+                (H - cy) / dy if dy > 1e-9 else (-cy / dy if dy < -1e-9 else 1e9))
+        return (cx + t * dx, cy + t * dy)
     for i in range(18):
-        a0 = math.radians(i * 20)
-        a1 = math.radians(i * 20 + 10)
-        R = 2600
-        bg.append(path(poly([(cx, cy), (cx + R * math.cos(a0), cy + R * math.sin(a0)),
-                             (cx + R * math.cos(a1), cy + R * math.sin(a1))]), "#4B3AA8", stroke=False))
+        bg.append(path(poly([(cx, cy), to_edge(math.radians(i * 20 + 3)), to_edge(math.radians(i * 20 + 13))]),
+                       "#4B3AA8", stroke=False))
     bg.append(glow(cx, cy - 200, 900, "#FFE08A", 0.55))
     trophy = [path("M -260 -520 L 260 -520 Q 250 -180 60 -90 L 60 40 L -60 40 L -60 -90 Q -250 -180 -260 -520 Z",
                    GOLD, stroke=dark(GOLD), sw=14),
@@ -470,7 +473,7 @@ def finale(lib):
     def confetti(k):
         out = []
         for i in range(40):
-            x = (i * 397 + 131) % W
+            x = (i * 397 + 131) % (W - 60)
             y = ((i * 211 + 90) + k * 60) % (H - 200)
             out.append(rect(x, y, 34, 18, confetti_cols[i % len(confetti_cols)], stroke=False))
         return out
