@@ -3,6 +3,7 @@
 #include "app/core/Resets.h"
 #include "app/events/ExEvent.h"
 #include "app/events/SceneEventData.h"
+#include "app/ui/base/Reparent.h"
 #include "platform/core/Random.h"
 #include "platform/library/Domain.h"
 
@@ -40,7 +41,11 @@ void GameRoomTest::TearDown() {
 }
 
 void GameRoomTest::onDragStart(platform::Event& e) {
-    if (auto* d = dynamic_cast<app::events::DragEvent*>(&e)) drags.push_back(d->touchedPointItem);
+    auto* d = dynamic_cast<app::events::DragEvent*>(&e);
+    if (!d || !d->touchedPointItem) return;
+    drags.push_back(d->touchedPointItem);
+    // the game scene takes it onto its drag layer
+    if (auto view = d->touchedPointItem->view) app::ui::base::moveKeepingPlace(*root, view);
 }
 
 void GameRoomTest::onDragDrop(platform::Event& e) {

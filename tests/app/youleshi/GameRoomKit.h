@@ -48,6 +48,7 @@ protected:
     bool touchMode = false;
     std::shared_ptr<app::ui::base::Store> scene;
     std::shared_ptr<platform::DisplayObjectContainer> layer;
+    // The "drag_start" records that reached the root; their objects are moved onto the root.
     std::vector<app::vo::TouchedPointItemPtr> drags;
     std::vector<std::shared_ptr<platform::DisplayObject>> redrops;
     std::vector<std::string> animations;
