@@ -339,11 +339,13 @@ TEST_F(SceneEffects, OtherEggsAndAnimationsChangeNothing) {
     EXPECT_EQ(game().numChildren(), layers) << "nothing added above the layers";
     game().showEgg("mht");
     game().playAnimation("LionPlay", {});
-    game().playAnimation("mouse", {});
     EXPECT_TRUE(log.has("SpecialMHT"));
-    EXPECT_EQ(log.count("there is no such show to play"), 2);
+    EXPECT_EQ(log.count("there is no such show to play"), 1);
+    game().playAnimation("mouse", {});
+    ASSERT_EQ(game().effectLayer()->numChildren(), 1) << "the whack-a-mole finale opens on the effect layer";
+    EXPECT_EQ(game().effectLayer()->getChildAt(0)->className(), "ui.youleshi.MousePlay");
     game().playAnimation("TreasureMap", {300, 300});
-    EXPECT_EQ(game().effectLayer()->numChildren(), 1) << "the map opens on the effect layer";
+    EXPECT_EQ(game().effectLayer()->numChildren(), 2) << "the map opens on the effect layer";
 }
 
 }  // namespace

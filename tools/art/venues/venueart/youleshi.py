@@ -67,7 +67,7 @@ def build(lib):
 
     children = [
         inst("youleshi.ModelMan", "modelMan", x=1290, y=740),
-        inst("youleshi.BengBengChuang", "bengBengChuang", x=1640, y=860),
+        inst("youleshi.BengBengChuang", "bengBengChuang", x=1700, y=860),
         inst("youleshi.TanHuangMa", "tanHuangMa", x=1980, y=770),
         # the lock's seventh diamond (engine.json's Diamond7), half hidden behind a spring horse
         inst("Diamond7", "diamond7", x=2250 + 45, y=1040),
