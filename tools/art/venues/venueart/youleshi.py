@@ -1,8 +1,9 @@
 """The game room, YouLeShiStore (5307 wide): its background drawing `bg` (5400 x 1080, the
-scene cuts it into bitmap slices), the slot machine with two lamps on its top, the trampoline
-and the spring horses, the pose figures, the whack-a-mole table, the dance screen
-`tiaoWuTan` with its lamp and the dance mat below it, the prize shelf, the fourth lamp and the
-night overlay YouLeShiDark.
+scene cuts it into bitmap slices; the dance mat is drawn in its floor), the slot machine with
+two lamps on its top, the trampoline and the spring horses, the pose figures, the
+whack-a-mole board, the dance screen `tiaoWuTan` with its lamp and the mat's drop zone below
+it, the prize shelf, the fourth lamp and the night overlay YouLeShiDark. The play objects'
+drawings are in youleshi_props.py.
 
 The back wall ends where the no-go rectangles 1-4 end (y 746, 746, 837, 640); the slot
 machine is the block of rows 5-8 (x 447 to 1131, full height), the whack-a-mole table stands
