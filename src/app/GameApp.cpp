@@ -18,6 +18,7 @@
 #include "app/ui/PersonPanel.h"
 #include "app/ui/RewardsCollection.h"
 #include "app/ui/TreasureMap.h"
+#include "app/ui/youleshi/MousePlay.h"
 #include "app/ui/YouLeChang.h"
 #include "app/ui/base/BalloonBomb.h"
 #include "app/ui/base/BaseLamp.h"
@@ -760,8 +761,13 @@ void GameApp::showEgg(const std::string& egg) {
 }
 
 void GameApp::playAnimation(const std::string& animation, const Point& pt) {
-    if (animation == "LionPlay" || animation == "mouse") {
+    if (animation == "LionPlay") {
         log("playAnimation", animation + ": there is no such show to play");
+    } else if (animation == "mouse") {
+        if (auto show = ui::youleshi::MousePlay::getInstance()) {
+            effectLayer_->addChild(show);
+            show->show();
+        }
     } else if (animation == "TreasureMap") {
         if (auto map = ui::TreasureMap::getInstance()) {
             effectLayer_->addChild(map);

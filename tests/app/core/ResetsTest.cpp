@@ -25,7 +25,7 @@ TEST(Resets, EverySingleInstanceIsListedAndTheTopLayerRunsFirst) {
     const std::vector<std::vector<std::string>> layers = {
         {"GameApp"},
         {"ui.PersonPanel", "ui.CrossPromo", "ui.VovaViro", "ui.RiloAds", "ui.WechatInfo", "ui.WatchVideo",
-         "ui.RewardsCollection", "ui.common.GiftBox", "ui.common.Clock", "ui.TreasureMap"},
+         "ui.RewardsCollection", "ui.common.GiftBox", "ui.common.Clock", "ui.TreasureMap", "ui.youleshi.MousePlay"},
         {"RiloAdsManager", "huawei.Huawei", "controller.CaiDanController", "controller.ExternalResManager",
          "controller.MoviesController", "controller.MouseTouch", "controller.ScreenSolution",
          "controller.sound.SoundCtrller", "controller.sound.ViewAndSound", "riloads.RiloAds",

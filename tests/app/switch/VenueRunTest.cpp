@@ -118,13 +118,15 @@ TEST_F(VenueRun, ThroughTheFiveVenuesByDayAndAtNight) {
         hs.move(kMouse, fx + 200, 750, 300);
         hs.release(kMouse, fx + 200, 750);
         hs.advance(500);
-        ASSERT_EQ(carried->parent(), game->curStore()->objects().get()) << "set down in the venue";
+        // on the floor, or on a seat of the venue (the game room's spring horse stands there)
+        ASSERT_TRUE(game->curStore()->objects()->contains(carried.get())) << "set down in the venue";
         const double x = carried->x(), y = carried->y();
+        auto* place = carried->parent();
         backTap();
         EXPECT_FALSE(game->curStore());
         EXPECT_FALSE(game->curStore() && game->curStore()->contains(carried.get()));
         doorTap(key);
-        EXPECT_EQ(carried->parent(), game->curStore()->objects().get()) << "found again";
+        EXPECT_EQ(carried->parent(), place) << "found again where it was";
         EXPECT_DOUBLE_EQ(carried->x(), x);
         EXPECT_DOUBLE_EQ(carried->y(), y);
         backTap();

@@ -340,10 +340,12 @@ TEST_F(SceneEffects, OtherEggsAndAnimationsChangeNothing) {
     EXPECT_EQ(game().effectLayer()->numChildren(), 0);
     EXPECT_EQ(game().numChildren(), layers) << "nothing added above the layers";
     game().playAnimation("LionPlay", {});
+    EXPECT_EQ(log.count("there is no such show to play"), 1);
     game().playAnimation("mouse", {});
-    EXPECT_EQ(log.count("there is no such show to play"), 2);
+    ASSERT_EQ(game().effectLayer()->numChildren(), 1) << "the whack-a-mole finale opens on the effect layer";
+    EXPECT_EQ(game().effectLayer()->getChildAt(0)->className(), "ui.youleshi.MousePlay");
     game().playAnimation("TreasureMap", {300, 300});
-    EXPECT_EQ(game().effectLayer()->numChildren(), 1) << "the map opens on the effect layer";
+    EXPECT_EQ(game().effectLayer()->numChildren(), 2) << "the map opens on the effect layer";
 }
 
 TEST_F(SceneEffects, TheCottonCandyEggDropsTheSpecialCandyIntoTheScene) {
