@@ -26,6 +26,7 @@
 #include "app/ui/base/SmallPerson.h"
 #include "app/ui/base/SortChildren.h"
 #include "app/ui/base/Store.h"
+#include "app/ui/maxituan/LionPlay.h"
 #include "app/ui/stores/StoreMakers.h"
 #include "app/vo/Constant.h"
 #include "app/vo/GameData.h"
@@ -750,7 +751,12 @@ void GameApp::showEgg(const std::string& egg) {
 }
 
 void GameApp::playAnimation(const std::string& animation, const Point& pt) {
-    if (animation == "LionPlay" || animation == "mouse") {
+    if (animation == "LionPlay") {
+        if (auto act = ui::maxituan::LionPlay::getInstance()) {
+            effectLayer_->addChild(act);
+            act->show();
+        }
+    } else if (animation == "mouse") {
         log("playAnimation", animation + ": there is no such show to play");
     } else if (animation == "TreasureMap") {
         if (auto map = ui::TreasureMap::getInstance()) {
