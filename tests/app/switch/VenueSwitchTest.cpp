@@ -12,6 +12,7 @@
 #include "app/ui/RewardsCollection.h"
 #include "app/ui/base/BalloonBomb.h"
 #include "app/ui/base/BaseLamp.h"
+#include "app/ui/maxituan/LionPlay.h"
 #include "app/ui/base/DarkLayer.h"
 #include "app/ui/base/SmallPerson.h"
 #include "support/LogLines.h"
@@ -339,11 +340,13 @@ TEST_F(SceneEffects, OtherEggsAndAnimationsChangeNothing) {
     EXPECT_EQ(game().numChildren(), layers) << "nothing added above the layers";
     game().showEgg("mht");
     game().playAnimation("LionPlay", {});
+    ASSERT_EQ(game().effectLayer()->numChildren(), 1) << "the lion act plays on the effect layer";
+    EXPECT_EQ(game().effectLayer()->children()[0], app::ui::maxituan::LionPlay::getInstance());
     game().playAnimation("mouse", {});
     EXPECT_TRUE(log.has("SpecialMHT"));
-    EXPECT_EQ(log.count("there is no such show to play"), 2);
+    EXPECT_EQ(log.count("there is no such show to play"), 1);
     game().playAnimation("TreasureMap", {300, 300});
-    EXPECT_EQ(game().effectLayer()->numChildren(), 1) << "the map opens on the effect layer";
+    EXPECT_EQ(game().effectLayer()->numChildren(), 2) << "the map opens on the effect layer";
 }
 
 }  // namespace
