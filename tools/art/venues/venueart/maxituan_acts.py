@@ -185,8 +185,8 @@ def build_stage(lib):
     beam_d = "M -38 34 L -330 520 A 330 70 0 0 0 330 520 L 38 34 Z"
 
     def beam(a):
-        return [path(beam_d, "#FFF6C8", stroke=False, alpha=r1(0.42 * a) if a < 1 else 0.42),
-                ellipse(0, 520, 330, 70, "#FFFBE0", stroke=False, alpha=r1(0.5 * a) if a < 1 else 0.5)]
+        return [path(beam_d, "#FFF6C8", stroke=False, alpha=r1(0.26 * a) if a < 1 else 0.26),
+                ellipse(0, 520, 330, 70, "#FFFBE0", stroke=False, alpha=r1(0.3 * a) if a < 1 else 0.3)]
     lib.art("maxituan.BeamLit", beam(1), "the lit beam and its pool of light")
     steps = 10
     lib.add("maxituan.BeamOn", {"layers": [frames_of("beam", steps, lambda i: beam(i / (steps - 1)) if i else [])]},
