@@ -730,7 +730,7 @@ def build_props(lib):
     def pin(colour):
         return [path("M -6 0 Q -16 -40 -12 -70 Q -22 -100 -10 -118 L 10 -118 Q 22 -100 12 -70 Q 16 -40 6 0 Z", colour,
                      stroke=dark(colour), sw=4),
-                rect(-11, -80, 22, 10, WHITE, stroke=False), circle(0, -122, 8, WHITE, stroke="#B7C0C8", sw=3)]
+                rect(-11, -80, 22, 10, WHITE, stroke=False), circle(0, 4, 8, WHITE, stroke="#B7C0C8", sw=3)]
     lib.art("maxituan.Pin0", pin(RED), "a juggling pin")
     lib.art("maxituan.Pin1", pin(YELLOW), "a juggling pin")
     lib.art("maxituan.Pin2", pin(GREEN), "a juggling pin")
