@@ -27,6 +27,7 @@
 #include "app/ui/base/SmallPerson.h"
 #include "app/ui/base/SortChildren.h"
 #include "app/ui/base/Store.h"
+#include "app/ui/maxituan/LionPlay.h"
 #include "app/ui/shiwai/MHT.h"
 #include "app/ui/stores/StoreMakers.h"
 #include "app/vo/Constant.h"
@@ -762,7 +763,10 @@ void GameApp::showEgg(const std::string& egg) {
 
 void GameApp::playAnimation(const std::string& animation, const Point& pt) {
     if (animation == "LionPlay") {
-        log("playAnimation", animation + ": there is no such show to play");
+        if (auto act = ui::maxituan::LionPlay::getInstance()) {
+            effectLayer_->addChild(act);
+            act->show();
+        }
     } else if (animation == "mouse") {
         if (auto show = ui::youleshi::MousePlay::getInstance()) {
             effectLayer_->addChild(show);

@@ -13,6 +13,7 @@
 #include "app/ui/RewardsCollection.h"
 #include "app/ui/base/BalloonBomb.h"
 #include "app/ui/base/BaseLamp.h"
+#include "app/ui/maxituan/LionPlay.h"
 #include "app/ui/base/DarkLayer.h"
 #include "app/ui/base/SmallPerson.h"
 #include "app/ui/shiwai/MHT.h"
@@ -340,12 +341,14 @@ TEST_F(SceneEffects, OtherEggsAndAnimationsChangeNothing) {
     EXPECT_EQ(game().effectLayer()->numChildren(), 0);
     EXPECT_EQ(game().numChildren(), layers) << "nothing added above the layers";
     game().playAnimation("LionPlay", {});
-    EXPECT_EQ(log.count("there is no such show to play"), 1);
+    ASSERT_EQ(game().effectLayer()->numChildren(), 1) << "the lion act plays on the effect layer";
+    EXPECT_EQ(game().effectLayer()->children()[0], app::ui::maxituan::LionPlay::getInstance());
     game().playAnimation("mouse", {});
-    ASSERT_EQ(game().effectLayer()->numChildren(), 1) << "the whack-a-mole finale opens on the effect layer";
-    EXPECT_EQ(game().effectLayer()->getChildAt(0)->className(), "ui.youleshi.MousePlay");
+    ASSERT_EQ(game().effectLayer()->numChildren(), 2) << "the whack-a-mole finale opens on the effect layer";
+    EXPECT_EQ(game().effectLayer()->getChildAt(1)->className(), "ui.youleshi.MousePlay");
+    EXPECT_EQ(log.count("there is no such show to play"), 0);
     game().playAnimation("TreasureMap", {300, 300});
-    EXPECT_EQ(game().effectLayer()->numChildren(), 2) << "the map opens on the effect layer";
+    EXPECT_EQ(game().effectLayer()->numChildren(), 3) << "the map opens on the effect layer";
 }
 
 TEST_F(SceneEffects, TheCottonCandyEggDropsTheSpecialCandyIntoTheScene) {

@@ -1,0 +1,116 @@
+#include "app/maxituan/CircusKit.h"
+
+#include "app/controller/MouseTouch.h"
+#include "app/core/Resets.h"
+#include "app/events/DragEvent.h"
+#include "app/events/ExEvent.h"
+#include "platform/events/PointerEvent.h"
+#include "platform/library/Domain.h"
+
+namespace circus {
+
+void CircusTest::SetUp() {
+    start();
+    root->addEventListener(app::events::DragEvent::DRAG_START, this, &CircusTest::onDragStart);
+    root->addEventListener(app::events::DragEvent::DRAG_DROP, this, &CircusTest::onDragDrop);
+    root->addEventListener("PlayAnimation", this, &CircusTest::onShow);
+    app::controller::MouseTouch::addEventListener(*root, platform::MouseEvent::MOUSE_DOWN, this, &CircusTest::onRootDown);
+    scene = show<app::ui::base::Store>("MaXiTuanStore");
+    ASSERT_TRUE(scene);
+    layer = scene->getChild<platform::DisplayObjectContainer>("containerView");
+    ASSERT_TRUE(layer);
+    hs->frames(2);
+    recorder->clear();
+}
+
+void CircusTest::TearDown() {
+    drags.clear();
+    redrops.clear();
+    shows.clear();
+    layer.reset();
+    scene.reset();
+    VenueTest::TearDown();
+    app::core::Resets::resetAll();
+}
+
+void CircusTest::centreOn(double x) {
+    scene->setX(960 - x);
+    hs->frames(1);
+}
+
+void CircusTest::onDragStart(platform::Event& e) {
+    if (auto* d = dynamic_cast<app::events::DragEvent*>(&e)) drags.push_back(d->touchedPointItem);
+}
+
+void CircusTest::onDragDrop(platform::Event& e) {
+    auto* d = dynamic_cast<app::events::DragEvent*>(&e);
+    if (!d || !d->touchedPointItem) return;
+    redrops.push_back(d->touchedPointItem->view);
+    scene->handleDrop(*d->touchedPointItem, d->lastHandler.get());
+}
+
+void CircusTest::onShow(platform::Event& e) {
+    if (const auto* x = dynamic_cast<app::events::ExEvent*>(&e)) {
+        if (const auto* d = x->dataAs<app::events::PlayAnimationData>()) shows.push_back(*d);
+    }
+}
+
+void CircusTest::onRootDown(platform::Event&) { ++rootPresses; }
+
+void CircusTest::dropAt(const std::shared_ptr<app::ui::base::InteractiveObj>& o, Point at) {
+    root->addChild(o);
+    o->setPosition(at.x, at.y);
+    drop(o);
+}
+
+void CircusTest::drop(const std::shared_ptr<app::ui::base::InteractiveObj>& o) {
+    app::vo::TouchedPointItem item;
+    item.view = o;
+    scene->handleDrop(item);
+}
+
+void CircusTest::placeAt(const std::shared_ptr<app::ui::base::InteractiveObj>& o, const platform::DisplayObject& space, Point p) {
+    root->addChild(o);
+    const Point at = root->globalToLocal(space.localToGlobal(p));
+    o->setPosition(at.x, at.y);
+}
+
+void CircusTest::centreAt(const std::shared_ptr<app::ui::base::InteractiveObj>& o, const platform::DisplayObject& space,
+                          Point centre) {
+    placeAt(o, space, {0, 0});
+    const Rect r = o->getValidRect(space);
+    const Point origin = space.globalToLocal(o->localToGlobal({0, 0}));
+    placeAt(o, space, {origin.x + centre.x - (r.x + r.width / 2), origin.y + centre.y - (r.y + r.height / 2)});
+}
+
+void CircusTest::footAt(const std::shared_ptr<app::ui::base::InteractiveObj>& o, const platform::DisplayObject& space, double cx,
+                        double bottom) {
+    placeAt(o, space, {0, 0});
+    const Rect r = o->getValidRect(space);
+    const Point origin = space.globalToLocal(o->localToGlobal({0, 0}));
+    placeAt(o, space, {origin.x + cx - (r.x + r.width / 2), origin.y + bottom - r.bottom()});
+}
+
+std::shared_ptr<app::ui::base::SmallPerson> CircusTest::person(int skin) {
+    auto p = platform::library::create<app::ui::base::SmallPerson>("SmallPerson");
+    if (!p) return p;
+    root->addChild(p);
+    hs->frames(1);
+    p->setSkin(skin);
+    return p;
+}
+
+void CircusTest::pressOn(const std::shared_ptr<platform::DisplayObject>& target) {
+    const auto at = pressPointOf(target);
+    ASSERT_TRUE(at) << "no point of " << target->name() << " takes a press";
+    hs->press(testsupport::HeadlessStage::kMouse, at->x, at->y);
+    hs->release(testsupport::HeadlessStage::kMouse, at->x, at->y);
+}
+
+bool CircusTest::takes(app::ui::base::IDropHandler& handler, const std::shared_ptr<app::ui::base::InteractiveObj>& o) {
+    app::vo::TouchedPointItem item;
+    item.view = o;
+    return handler.findHandler(item, nullptr).get() == &handler;
+}
+
+}  // namespace circus
