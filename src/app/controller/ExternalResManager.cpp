@@ -297,7 +297,10 @@ void ExternalResManager::installClip() {
         if (it == pictures->end()) return platform::fail("no picture " + name);
         return it->second;
     };
-    const auto errors = platform::library::loadLibraryBytes(clipText_, CLIP_NAME, reader);
+    // A file name of its own: the domain keeps every file loaded in this process.
+    static int loads = 0;
+    const std::string file = std::string("resource-") + std::to_string(++loads) + ".json";
+    const auto errors = platform::library::loadLibraryBytes(clipText_, file, reader);
     clipText_.clear();
     if (!errors.empty()) {
         failStep("resource clip rejected: " + errors.front().text());
@@ -306,7 +309,7 @@ void ExternalResManager::installClip() {
     // Loaded once for the run: its names are now taken.
     auto& domain = platform::library::domain();
     auto root = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-        domain.create(domain.rootOf(CLIP_NAME), /*plain=*/true));
+        domain.create(domain.rootOf(file), /*plain=*/true));
     std::vector<Thumb> kept;
     for (auto& t : thumbs_) {
         t.proto = root ? root->getChildByName(t.view) : nullptr;

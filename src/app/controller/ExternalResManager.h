@@ -40,7 +40,6 @@ public:
     static constexpr std::size_t MAX_CLIP_BYTES = 8 * 1024 * 1024;  // the clip and its pictures
     static constexpr std::size_t MAX_PICTURE_BYTES = 2 * 1024 * 1024;
     static constexpr std::size_t MAX_PICTURES = 64;
-    static constexpr const char* CLIP_NAME = "resource.json";
 
     // One window entry: the store link and a fresh view of its own.
     struct ThumbVo {

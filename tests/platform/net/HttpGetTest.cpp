@@ -6,7 +6,7 @@
 
 #include "platform/net/Http.h"
 #include "platform/net/NetTestUtil.h"
-#include "platform/net/TestServer.h"
+#include "support/TestServer.h"
 
 namespace {
 
