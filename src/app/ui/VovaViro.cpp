@@ -254,7 +254,7 @@ void VovaViro::onStageUp(platform::Event& e) {
 }
 
 void VovaViro::onTick(core::TickVo& tick) {
-    if (!pressed_ || !other_) return;
+    if (!ticking_ || !pressed_ || !other_) return;
     if (isDraging_) {
         const double d = curVal_ - lastVal_;
         // A tick that took no time keeps the speed it had.
