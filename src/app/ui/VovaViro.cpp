@@ -101,6 +101,7 @@ void VovaViro::onLoaded() {
         root_.reset();
         return;
     }
+    root_->setName("root");
     addChild(root_);
     for (auto& copy : {a, b}) {
         for (int n = 1; n <= BUILDINGS; ++n) {
