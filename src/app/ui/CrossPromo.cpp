@@ -215,6 +215,7 @@ void CrossPromo::tapFrame(const platform::DisplayObject& obj) {
     const Frame* f = frameOf(obj);
     if (!f) return;
     auto clip = f->clip.lock();
+    if (!clip) return;
     platform::tweens().killTweensOf(*clip);
     clip->setScale(f->restScale);
     platform::tweens()
