@@ -247,7 +247,7 @@ def build_panels(lib):
             lib.art("%s_%s" % (name, lang), [
                 rect(15, 32, 1920, 1080, bg, stroke=False),
                 rect(95, 112, 1760, 920, WHITE, stroke=colour, sw=12, radius=60),
-            ] + art() + [text(title, 115, 180, 1720, 120, dark(colour), lang=tag, outline=WHITE)],
+            ] + art() + [text(title, 115, 128, 1720, 100, dark(colour), lang=tag, outline=WHITE)],
                 "a house ad for a made-up app, %s" % lang)
 
 
@@ -259,8 +259,8 @@ def bakery_art():
         path("M 715 470 Q 790 520 860 470 Q 935 520 1010 470 Q 1085 520 1160 470 Q 1200 500 1235 470", None, stroke=WHITE, sw=12),
         rect(960, 300, 30, 120, YELLOW, sw=5), ellipse(975, 285, 18, 28, ORANGE, sw=4),
         circle(760, 650, 22, RED), circle(880, 680, 22, RED), circle(1060, 660, 22, RED), circle(1180, 690, 22, RED),
-        circle(560, 420, 60, "#BDEBFF", stroke=dark("#BDEBFF")), circle(1400, 360, 46, "#BDEBFF", stroke=dark("#BDEBFF")),
-        circle(1460, 560, 34, "#BDEBFF", stroke=dark("#BDEBFF")),
+        circle(480, 620, 60, "#BDEBFF", stroke=dark("#BDEBFF")), circle(1460, 660, 46, "#BDEBFF", stroke=dark("#BDEBFF")),
+        circle(1530, 500, 34, "#BDEBFF", stroke=dark("#BDEBFF")),
     ]
 
 
