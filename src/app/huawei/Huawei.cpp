@@ -21,6 +21,8 @@ Huawei& Huawei::getInstance() {
 
 void Huawei::resetForTests() { slot().reset(); }
 
+Huawei* Huawei::byClassName(std::string_view name) { return name == CLASS_NAME ? &getInstance() : nullptr; }
+
 bool Huawei::isSupported() { return platform::system::isAndroid(); }
 
 Huawei::Huawei() {

@@ -4,6 +4,7 @@
 // other case the wrapper is inert (gotoMarket does nothing) and says why once in the log.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Lifetime.h"
 #include "platform/events/EventDispatcher.h"
@@ -15,10 +16,16 @@ class Huawei : public platform::EventDispatcher, public platform::Trackable {
 public:
     static constexpr const char* EXTENSION_ID = "com.riloworks.anes.huawei3";
     static constexpr const char* CREATE_FAILED = "cant create huawei extension";
+    // The name the town map finds the wrapper by.
+    static constexpr const char* CLASS_NAME = "com.riloworks.anes.huawei3_0.Huawei";
 
     // The one wrapper, made on first use; never throws.
     static Huawei& getInstance();
     static void resetForTests();
+
+    // The fixed registry of store wrappers by class name: the one wrapper for CLASS_NAME,
+    // nullptr for any other name (nothing is looked up in a library).
+    static Huawei* byClassName(std::string_view name);
 
     // True when the device's maker string contains "Android".
     static bool isSupported();

@@ -47,11 +47,14 @@ void CurlTransfer::configure() {
     set(CURLOPT_USERAGENT, "playpark");
     // Only http and https, also after a redirect, and only a few redirects.
 #if LIBCURL_VERSION_NUM >= 0x075500
-    set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const char* protocols = options_.httpsOnly ? "https" : "http,https";
+    set(CURLOPT_PROTOCOLS_STR, protocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, protocols);
 #else
-    set(CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    set(CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    const long protocols = options_.httpsOnly ? static_cast<long>(CURLPROTO_HTTPS)
+                                              : static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS);
+    set(CURLOPT_PROTOCOLS, protocols);
+    set(CURLOPT_REDIR_PROTOCOLS, protocols);
 #endif
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);

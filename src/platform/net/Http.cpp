@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <vector>
@@ -34,6 +35,7 @@ struct Request {
     bool hasOwner = false;
     std::weak_ptr<const void> owner;
     double startAtMs = 0;
+    bool loopback = false;  // to this machine (127.x.x.x, localhost, [::1])
     std::unique_ptr<CurlTransfer> transfer;
     Result result;
 };
@@ -44,6 +46,17 @@ Result failed(const std::string& source, Failure failure, std::string error) {
     r.failure = failure;
     r.error = std::move(error);
     return r;
+}
+
+// Whether a checked address goes to this machine.
+bool isLoopbackUrl(const std::string& url) {
+    const auto start = url.find("://");
+    if (start == std::string::npos) return false;
+    std::string host = url.substr(start + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (host.rfind("[::1]", 0) == 0) return true;
+    host = host.substr(0, host.find(':'));
+    return host == "localhost" || host.rfind("127.", 0) == 0;
 }
 
 std::function<void(Result)> parsingJson(JsonCallback callback) {
@@ -62,6 +75,26 @@ struct Http::Impl {
     std::string base;
     std::vector<std::string> roots;
     bool polling = false;
+    double settleMs = 0;
+
+    bool anyLoopbackRunning() const {
+        for (const auto& entry : requests) {
+            if (entry.second.state == State::Running && entry.second.loopback) return true;
+        }
+        return false;
+    }
+
+    // Waits, up to settleMs of real time, for the transfers under way to this machine to
+    // finish (one to another host is never waited for).
+    void settle() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(settleMs);
+        collectFinished();
+        while (anyLoopbackRunning() && std::chrono::steady_clock::now() < until) {
+            int fds = 0;
+            curl_multi_poll(multi, nullptr, 0, 20, &fds);
+            collectFinished();
+        }
+    }
 
     RequestId add(Request request, const Trackable* owner) {
         const RequestId id = nextId++;
@@ -177,10 +210,15 @@ struct Http::Impl {
         r.source = source;
         r.options = options;
         r.deliver = std::move(deliverTo);
-        const CheckedUrl checked = checkUrl(url);
+        CheckedUrl checked = checkUrl(url);
+        if (checked.ok && options.httpsOnly && checked.url.rfind("https://", 0) != 0) {
+            checked.ok = false;
+            checked.error = "only https is allowed here: " + checked.url;
+        }
         if (checked.ok) {
             r.state = State::Waiting;
             r.where = checked.url;
+            r.loopback = isLoopbackUrl(checked.url);
             r.startAtMs = nowMs() + (options.delayMs > 0 ? options.delayMs : 0);
         } else {
             r.result = failed(source, Failure::BadAddress, checked.error);
@@ -266,11 +304,16 @@ int Http::poll() {
 
     impl_->dropOrphans();
     impl_->startDue();
-    if (impl_->multi) impl_->collectFinished();
+    if (impl_->multi) {
+        if (impl_->settleMs > 0) impl_->settle();
+        else impl_->collectFinished();
+    }
     return impl_->deliver();
 }
 
 std::size_t Http::pending() const { return impl_->requests.size(); }
+
+void Http::setSettleMs(double ms) { impl_->settleMs = ms > 0 ? ms : 0; }
 
 Http& http() {
     static Http shared;

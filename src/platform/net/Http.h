@@ -63,6 +63,12 @@ public:
     // Requests asked for and not yet delivered or cancelled.
     std::size_t pending() const;
 
+    // Each poll first waits, up to this many ms of real time, for the transfers under way
+    // to this machine (127.x.x.x, localhost, [::1]; started and not finished) to finish; 0 (the default) waits for nothing. Headless runs
+    // on the manual clock set it, since their game time does not pass while a reply travels,
+    // so a reply from a local server arrives at the same frame on every run.
+    void setSettleMs(double ms);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

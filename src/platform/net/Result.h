@@ -26,6 +26,9 @@ struct Options {
     double delayMs = 0;
     // Asks with HEAD instead of GET: only the status counts, there is no body.
     bool headOnly = false;
+    // Only https, also after a redirect: a plain http address is Failure::BadAddress and a
+    // redirect to one fails the transfer.
+    bool httpsOnly = false;
 };
 
 enum class Failure {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+#include "platform/system/Settings.h"
+
 namespace platform::runtime {
 
 namespace {
@@ -23,6 +25,7 @@ constexpr OptionSpec kOptions[] = {
     {"--out", true},            {"--fullscreen", false},   {"--assets", true},
     {"--data-dir", true},       {"--render-symbol", true}, {"--frame", true},
     {"--scale", true},          {"--contact-sheet", true}, {"--check-library", false},
+    {"--setting", true},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -98,6 +101,14 @@ std::string apply(Options& o, const std::string& name, const std::string& value)
     else if (name == "--out") o.out = value;
     else if (name == "--assets") o.assets = value;
     else if (name == "--data-dir") o.dataDir = value;
+    else if (name == "--setting") {
+        const auto eq = value.find('=');
+        const std::string key = value.substr(0, eq);
+        if (eq == std::string::npos || !system::isSettingName(key)) {
+            return "--setting wants NAME=VALUE with a dot-separated NAME, not '" + value + "'";
+        }
+        o.settings.emplace_back(key, value.substr(eq + 1));
+    }
     else if (name == "--render-symbol") {
         o.tool = Options::Tool::RenderSymbol;
         o.symbol = value;
@@ -158,7 +169,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             r.error = "unknown option '" + name + "'";
             return r;
         }
-        if (!seen.insert(name).second) {
+        if (!seen.insert(name).second && name != "--setting") {
             r.error = name + " is given twice";
             return r;
         }
@@ -201,6 +212,8 @@ Runs the play set in a window (by default), headless, or as scripted play.
   --lang en|zh-cn|zh-tw  the language, instead of the system's
   --assets DIR           the assets folder
   --data-dir DIR         the folder of the saved records
+  --setting NAME=VALUE   a named setting (repeatable), e.g. the remote configuration's
+                         server: --setting outreach.configServer=https://cp.example.org
   --script FILE          scripted play (implies --headless): one command a line, see
                          docs/scripted-play.md; needs --out DIR
   --out DIR              where scripted play writes its pictures, dumps and log.txt

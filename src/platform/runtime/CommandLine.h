@@ -4,6 +4,7 @@
 // it changes no setting itself.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::runtime {
@@ -25,6 +26,8 @@ struct Options {
     bool fullscreen = false;
     std::string assets;
     std::string dataDir;
+    // --setting NAME=VALUE, repeatable, in the order given (a later one for the same name wins).
+    std::vector<std::pair<std::string, std::string>> settings;
 
     enum class Tool { None, RenderSymbol, ContactSheet, CheckLibrary };
     Tool tool = Tool::None;

@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/InputMode.h"
+#include "platform/net/Http.h"
 #include "platform/runtime/PlatformServices.h"
 #include "platform/runtime/Runs.h"
 #include "platform/runtime/ScriptRunner.h"
@@ -14,6 +15,8 @@ namespace platform::runtime {
 namespace {
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
+// How long a frame of a headless run waits for the HTTP transfers under way.
+constexpr double kSettleMs = 5000;
 }  // namespace
 
 int runHeadless(const Options& options, const ApplicationFactory& factory) {
@@ -46,6 +49,7 @@ int runHeadless(const Options& options, const ApplicationFactory& factory) {
         so.manualClock = true;
         Session session(so);
         AudioSession audio(true);
+        net::http().setSettleMs(kSettleMs);
         input::setSupportsTouchEvents(system::touchSupported());
         std::unique_ptr<Application> app = factory();
         app->start(session.stage());
@@ -56,6 +60,7 @@ int runHeadless(const Options& options, const ApplicationFactory& factory) {
         }
         app->stop();
         app.reset();
+        net::http().setSettleMs(0);
     }
     log::setFile("");
     return ok ? 0 : 1;

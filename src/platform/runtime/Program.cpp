@@ -11,6 +11,7 @@
 #include "platform/system/AppExit.h"
 #include "platform/system/DeviceInfo.h"
 #include "platform/system/Language.h"
+#include "platform/system/Settings.h"
 
 namespace platform::runtime {
 
@@ -20,6 +21,7 @@ void applySettings(const Options& o) {
     if (!o.assets.empty()) assets::setDir(o.assets);
     if (!o.dataDir.empty()) storage::setDataDir(o.dataDir);
     if (o.touch) system::setTouchSetting(true);
+    for (const auto& [name, value] : o.settings) system::setSetting(name, value);
     if (o.lang) system::setLanguageOverride(system::parseLanguageTag(*o.lang));
     // "en", "zh-CN", "zh-TW" as the text fields name them: "en", "zh-cn", "zh-tw".
     TextField::setDefaultLanguage(text::asciiLower(system::languageTag()));

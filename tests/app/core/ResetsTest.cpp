@@ -31,7 +31,7 @@ TEST(Resets, EverySingleInstanceIsListedAndTheTopLayerRunsFirst) {
          "controller.sound.SoundCtrller", "controller.sound.ViewAndSound", "riloads.RiloAds",
          "permissionreq.PermissionRequest", "controller.HintController",
          "controller.SoundHintController"},
-        {"core.Ticker", "vo.DayNightListener", "vo.GameData"},
+        {"core.Ticker", "vo.DayNightListener", "vo.GameData", "vo.TownMapTable", "vo.RiloAdsConfig"},
     };
     for (size_t upper = 0; upper + 1 < layers.size(); ++upper) {
         for (const auto& above : layers[upper]) {

@@ -77,13 +77,13 @@ TEST_F(Activities, TheCrossPromotionBarHasAStartAndAGameLayout) {
         std::vector<const char*> shown;
     };
     const std::vector<Case> cases = {
-        {1, false, {CrossPromo::PROMO_COLUMN, CrossPromo::BTN_PRIVACY, CrossPromo::BTN_COLLECTION}},
-        {2, false, {CrossPromo::PROMO_COLUMN, CrossPromo::BTN_PRIVACY, CrossPromo::BTN_WECHAT, CrossPromo::BTN_COLLECTION}},
-        {3, false, {CrossPromo::PROMO_COLUMN, CrossPromo::BTN_PRIVACY, CrossPromo::BTN_COLLECTION}},
+        {1, false, {CrossPromo::PROMO_COLUMN, CrossPromo::BTN_POLICY, CrossPromo::BTN_COLLECTION}},
+        {2, false, {CrossPromo::PROMO_COLUMN, CrossPromo::BTN_POLICY, CrossPromo::BTN_WECHAT, CrossPromo::BTN_COLLECTION}},
+        {3, false, {CrossPromo::PROMO_COLUMN, CrossPromo::BTN_POLICY, CrossPromo::BTN_COLLECTION}},
         {2, true, {CrossPromo::BTN_MAP, CrossPromo::BTN_COLLECTION}},
     };
     const std::vector<const char*> parts = {CrossPromo::BTN_MAP,     CrossPromo::BTN_BACK,   CrossPromo::BTN_HOME,
-                                            CrossPromo::BTN_PRIVACY, CrossPromo::BTN_WECHAT, CrossPromo::BTN_COLLECTION,
+                                            CrossPromo::BTN_POLICY, CrossPromo::BTN_WECHAT, CrossPromo::BTN_COLLECTION,
                                             CrossPromo::PROMO_COLUMN};
     for (const Case& c : cases) {
         CrossPromo::resetForTests();
@@ -139,7 +139,7 @@ TEST_F(Activities, TheTownMapKeepsItsFirstAppIdAndTheLatestChannel) {
     map->init(app::ui::VovaViro::ID_AMUSEMENT_PARK, "huawei");
     map->init(7, "");
     EXPECT_EQ(map->appId(), 4);
-    EXPECT_EQ(map->channel(), "");
+    EXPECT_EQ(map->channel(), "ios") << "no channel: the device's store, not Android here";
 }
 
 }  // namespace

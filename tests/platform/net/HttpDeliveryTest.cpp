@@ -8,7 +8,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/net/Http.h"
 #include "platform/net/NetTestUtil.h"
-#include "platform/net/TestServer.h"
+#include "support/TestServer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/net/Http.h"
 #include "platform/net/NetTestUtil.h"
-#include "platform/net/TestServer.h"
+#include "support/TestServer.h"
 
 namespace {
 
@@ -197,6 +197,31 @@ TEST_F(HttpGet, HeadOnlyAsksWithHeadAndGetsNoBody) {
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.body, "");
     EXPECT_EQ(server.lastMethod(), "HEAD");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HttpGet, HttpsOnlyRefusesPlainHttpAndRedirectsToIt) {
+    server.route("/plain", {.body = "plain"});
+    Options o;
+    o.httpsOnly = true;
+    const Result r = fetch(server.url("/plain"), o);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failure, Failure::BadAddress) << r.error;
+    EXPECT_EQ(server.requests(), 0) << "nothing was asked";
+}
+
+TEST_F(HttpGet, SettlingWaitsForALocalReplyWithinOnePoll) {
+    server.route("/slow", {.body = "here"});
+    http.setSettleMs(2000);
+    Recorder<Result> rec;
+    http.get(server.url("/slow"), {}, rec.callback());
+    http.poll();  // starts the transfer and waits for it
+    http.poll();  // delivers
+    EXPECT_TRUE(rec.done());
+    http.setSettleMs(0);
 }
 
 }  // namespace

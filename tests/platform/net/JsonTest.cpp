@@ -4,7 +4,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/Json.h"
 #include "platform/net/NetTestUtil.h"
-#include "platform/net/TestServer.h"
+#include "support/TestServer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/core/Assets.h"
 #include "platform/net/Http.h"
 #include "platform/net/NetTestUtil.h"
-#include "platform/net/TestServer.h"
+#include "support/TestServer.h"
 
 namespace {
 

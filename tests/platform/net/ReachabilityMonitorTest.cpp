@@ -5,7 +5,7 @@
 
 #include "platform/net/NetTestUtil.h"
 #include "platform/net/ReachabilityMonitor.h"
-#include "platform/net/TestServer.h"
+#include "support/TestServer.h"
 
 namespace {
 

@@ -37,6 +37,20 @@ TEST(CommandLine, ScriptedPlayOptions) {
     EXPECT_EQ(o.tool, Options::Tool::None);
 }
 
+TEST(CommandLine, SettingsRepeatAndKeepTheirOrder) {
+    const auto r = parseCommandLine(
+        words("--setting outreach.siteRoot=https://a.example --setting=outreach.siteRoot=https://b.example "
+              "--setting net.x="));
+    ASSERT_TRUE(r.ok()) << r.error;
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_EQ(r.options.settings, (std::vector<Pair>{{"outreach.siteRoot", "https://a.example"},
+                                                     {"outreach.siteRoot", "https://b.example"},
+                                                     {"net.x", ""}}));
+    for (const char* bad : {"--setting noequals", "--setting =x", "--setting a..b=1", "--setting a/b=1"}) {
+        EXPECT_FALSE(parseCommandLine(words(bad)).ok()) << bad;
+    }
+}
+
 TEST(CommandLine, ScriptImpliesHeadless) {
     const auto r = parseCommandLine(words("--script s.txt --out o"));
     ASSERT_TRUE(r.ok()) << r.error;

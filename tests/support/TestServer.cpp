@@ -1,4 +1,4 @@
-#include "platform/net/TestServer.h"
+#include "support/TestServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -73,6 +73,11 @@ std::string TestServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+std::vector<std::string> TestServer::targets() const {
+    std::lock_guard lock(mutex_);
+    return targets_;
+}
+
 std::string TestServer::lastMethod() const {
     std::lock_guard lock(mutex_);
     return lastMethod_;
@@ -107,7 +112,8 @@ void TestServer::serve(int client) {
         return;
     }
     const std::string method = head.substr(0, sp1);
-    std::string path = head.substr(sp1 + 1, sp2 - sp1 - 1);
+    const std::string target = head.substr(sp1 + 1, sp2 - sp1 - 1);
+    std::string path = target;
     if (const auto q = path.find('?'); q != std::string::npos) path.erase(q);
     ++requests_;
 
@@ -115,6 +121,7 @@ void TestServer::serve(int client) {
     {
         std::lock_guard lock(mutex_);
         lastMethod_ = method;
+        targets_.push_back(method + " " + target);
         auto it = routes_.find(path);
         if (it != routes_.end()) {
             reply = it->second;

@@ -1,6 +1,6 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 with an ephemeral port, run by one thread, for the
-// net tests. Each path has a canned reply; unknown paths get 404. Every connection is
+// net tests and the outreach tests. Each path has a canned reply; unknown paths get 404. Every connection is
 // answered and closed (or, for a hanging reply, held open without an answer until the
 // server stops).
 #include <atomic>
@@ -37,6 +37,8 @@ public:
     // Requests read so far (all methods), and the method of the last one.
     int requests() const { return requests_.load(); }
     std::string lastMethod() const;
+    // Every request read so far: its method and target, query included ("GET /a?b=1").
+    std::vector<std::string> targets() const;
 
 private:
     void run();
@@ -51,6 +53,7 @@ private:
     std::map<std::string, Reply> routes_;
     std::vector<int> held_;
     std::string lastMethod_;
+    std::vector<std::string> targets_;
 };
 
 }  // namespace nettest
