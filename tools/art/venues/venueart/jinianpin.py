@@ -10,6 +10,7 @@ from .kit import (BLUE, CREAM, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL
                   cabinet, chair, circle, dark, door, ellipse, floor, hanging_lamp_body, inst,
                   lamp_symbol, light, line, overlay, path, placeholder, poly, rect, shelf_unit,
                   side_wall, star, table_top, wall_band, window)
+from . import jinianpin_props
 
 WIDTH = 4653
 WALL = "#FFD6EC"
@@ -45,6 +46,7 @@ def room():
 
 
 def build(lib):
+    jinianpin_props.build(lib)
     lib.art("jinianpin.Room", room(), "the souvenir shop's walls, floor, bunting, window and door")
     lamp_symbol(lib, "jinianpin.Lamp1", "ui.jinianpindian.Lamp1", hanging_lamp_body(PINK, 230), (0, 0, 26), 2,
                 hit=(-80, -80, 160, 120), note="souvenir-shop ceiling lamp: 1 dark, 2 lit; the shade is the tap area `lamp`")
