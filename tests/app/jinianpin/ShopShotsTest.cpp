@@ -69,5 +69,17 @@ TEST_F(ShopShots, CoffeeCupsAtEveryContentAndAStack) {
     shoot("shop-cups");
 }
 
+TEST_F(ShopShots, TheShopWholeAndInWindows) {
+    scene->setScaleX(1920.0 / 4653);
+    scene->setScaleY(1920.0 / 4653);
+    shoot("shop-whole");
+    scene->setScaleX(1);
+    scene->setScaleY(1);
+    for (double x : {0.0, -1000.0, -1900.0, -2733.0}) {
+        scene->setX(x);
+        shoot("shop-window" + std::to_string(static_cast<int>(-x)));
+    }
+}
+
 }  // namespace
 }  // namespace shop
