@@ -24,5 +24,11 @@ PLATFORM_REGISTER_CLASS("ui.jinianpindian.JiNianPin1", JiNianPin1);
 PLATFORM_REGISTER_CLASS("ui.jinianpindian.JiNianPin2", JiNianPin2);
 PLATFORM_REGISTER_CLASS("ui.jinianpindian.JiNianPin3", JiNianPin3);
 PLATFORM_REGISTER_CLASS("ui.jinianpindian.GiftBox4", GiftBox4);
+// The shop's other boxes are plain gift boxes; their own keys keep "ui.common.GiftBox" the
+// engine's one wrapping box.
+PLATFORM_REGISTER_CLASS("ui.jinianpindian.GiftBox1", common::GiftBox);
+PLATFORM_REGISTER_CLASS("ui.jinianpindian.GiftBox2", common::GiftBox);
+PLATFORM_REGISTER_CLASS("ui.jinianpindian.GiftBox3", common::GiftBox);
+PLATFORM_REGISTER_CLASS("ui.jinianpindian.GiftBox5", common::GiftBox);
 
 }  // namespace app::ui::jinianpindian

@@ -45,7 +45,8 @@ public:
     std::string className() const override { return "ui.jinianpindian.JiNianPin3"; }
 };
 
-// A wrapped box whose gift, diamond 4, is made with it.
+// A wrapped box whose gift, diamond 4, is made with it. The shop's GiftBox1, GiftBox2,
+// GiftBox3 and GiftBox5 are plain gift boxes under keys of their own.
 class GiftBox4 : public common::GiftBox {
 public:
     std::string className() const override { return "ui.jinianpindian.GiftBox4"; }

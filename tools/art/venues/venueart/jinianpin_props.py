@@ -269,10 +269,10 @@ def coffee_bar(lib):
     for x in (134, 266):
         stand += [rect(x - 6, 36, 12, 108, "#D1D5DB", stroke=GREY, sw=3), ellipse(x, 144, 30, 7, "#D1D5DB", stroke=GREY, sw=3),
                   ellipse(x, 30, 60, 12, WHITE, stroke=GREY, sw=4), ellipse(x, 28, 44, 6, light(GREY, 0.8), stroke=False)]
-    back = [rect(-330, -250, 690, 40, WOOD, stroke=dark(WOOD), sw=5, radius=8),
-            rect(-310, -350, 18, 110, dark(WOOD), stroke=False), rect(330, -350, 18, 110, dark(WOOD), stroke=False)] + [
-        rect(-180 + i * 60, -300 + (i % 2) * 8, 40, 50 - (i % 2) * 8, [RED, YELLOW, TEAL, ORANGE, PURPLE, GREEN, PINK, BLUE][i],
-             stroke=dark([RED, YELLOW, TEAL, ORANGE, PURPLE, GREEN, PINK, BLUE][i]), sw=3, radius=6) for i in range(8)]
+    colours = [RED, YELLOW, TEAL, ORANGE, PURPLE, GREEN, PINK, BLUE]
+    back = [rect(-120, -150, 480, 22, WOOD, stroke=dark(WOOD), sw=5, radius=8)] + [
+        rect(-100 + i * 56, -190 + (i % 2) * 8, 38, 40 - (i % 2) * 8, colours[i], stroke=dark(colours[i]), sw=3, radius=6)
+        for i in range(8)]
     lib.art("jinianpin.BarBack", back, "the shelf behind the coffee bar")
     top = [path(poly([(-330, 140), (360, 140), (372, 217), (-342, 217)]), light(WOOD, 0.45), stroke=dark(WOOD), sw=5),
            rect(-346, 217, 722, 200, "#8FD3C1", stroke=dark("#8FD3C1"), sw=6, radius=10),
@@ -307,12 +307,12 @@ def _gift_box(fill, ribbon, dots=None):
 
 
 def furniture(lib):
-    boxes = [("jinianpin.GiftBox1", RED, YELLOW, None, "ui.common.GiftBox"),
-             ("jinianpin.GiftBox2", BLUE, PINK, [(-22, -2), (22, -2), (-22, 22), (22, 22)], "ui.common.GiftBox"),
-             ("jinianpin.GiftBox3", GREEN, WHITE, None, "ui.common.GiftBox"),
+    boxes = [("jinianpin.GiftBox1", RED, YELLOW, None, "ui.jinianpindian.GiftBox1"),
+             ("jinianpin.GiftBox2", BLUE, PINK, [(-22, -2), (22, -2), (-22, 22), (22, 22)], "ui.jinianpindian.GiftBox2"),
+             ("jinianpin.GiftBox3", GREEN, WHITE, None, "ui.jinianpindian.GiftBox3"),
              ("jinianpin.GiftBox4", PURPLE, YELLOW, [(-22, 0), (22, 0), (-22, 22), (22, 22), (-14, 11), (14, 11)],
               "ui.jinianpindian.GiftBox4"),
-             ("jinianpin.GiftBox5", ORANGE, TEAL, None, "ui.common.GiftBox")]
+             ("jinianpin.GiftBox5", ORANGE, TEAL, None, "ui.jinianpindian.GiftBox5")]
     for name, fill, ribbon, dots, cls in boxes:
         lib.add(name, {"class": cls, "content": _gift_box(fill, ribbon, dots)}, "a wrapped gift box")
     desk = [path(poly([(-300, -34), (320, -34), (336, 44), (-316, 44)]), light(WOOD, 0.3), stroke=dark(WOOD), sw=5),
@@ -340,10 +340,10 @@ def furniture(lib):
         cx, cy, a, b = e
         return [ellipse(cx, cy + 10, a + 4, b * 0.35 + 10, dark(fill, 0.85), stroke=dark(fill, 0.7), sw=4),
                 ellipse(cx, cy, a, b * 0.35 + 6, fill, stroke=dark(fill, 0.7), sw=4)]
-    shelf = [rect(-352, -330, 22, 630, dark(WOOD), stroke=dark(WOOD, 0.6), sw=4, radius=6),
-             rect(330, -330, 22, 630, dark(WOOD), stroke=dark(WOOD, 0.6), sw=4, radius=6),
-             rect(-340, -330, 680, 40, light(PINK, 0.3), stroke=dark(PINK), sw=4, radius=8),
-             star(0, -310, 16, YELLOW, sw=3)]
+    shelf = [rect(-352, -180, 22, 480, dark(WOOD), stroke=dark(WOOD, 0.6), sw=4, radius=6),
+             rect(330, -180, 22, 480, dark(WOOD), stroke=dark(WOOD, 0.6), sw=4, radius=6),
+             rect(-340, -180, 680, 30, light(PINK, 0.3), stroke=dark(PINK), sw=4, radius=8),
+             star(0, -165, 12, YELLOW, sw=3)]
     shelf += shelf_board((5, -76, 350, 53.5), light(WOOD, 0.3)) + shelf_board((9, 250, 340, 55.5), light(WOOD, 0.3))
     lib.add("jinianpin.ShelfGoods", {"content": [
         inst("jinianpin.JiNianPin1", x=-230, y=-70), inst("jinianpin.JiNianPin2", x=-70, y=-70),
@@ -379,10 +379,10 @@ def furniture(lib):
     pegs = []
     for i, c in enumerate((ORANGE, PINK, BLUE)):
         x = -120 + i * 120
-        pegs += [circle(x, -300, 7, dark(WOOD), stroke=False),
-                 path("M %d -262 Q %d -318 %d -262 Z" % (x - 44, x, x + 44), c, stroke=dark(c), sw=4),
-                 rect(x - 50, -266, 100, 10, c, stroke=dark(c), sw=3, radius=5)]
-    cab2 = [rect(-190, -380, 380, 300, light(PURPLE, 0.65), stroke=dark(PURPLE), sw=5, radius=10)] + pegs + [
+        pegs += [circle(x, -240, 7, dark(WOOD), stroke=False),
+                 path("M %d -182 Q %d -238 %d -182 Z" % (x - 44, x, x + 44), c, stroke=dark(c), sw=4),
+                 rect(x - 50, -186, 100, 10, c, stroke=dark(c), sw=3, radius=5)]
+    cab2 = [rect(-190, -280, 380, 200, light(PURPLE, 0.65), stroke=dark(PURPLE), sw=5, radius=10)] + pegs + [
         path(poly([(-190, -74), (190, -74), (198, -50), (-198, -50)]), light(WOOD, 0.3), stroke=dark(WOOD), sw=4),
         rect(-198, -50, 396, 310, light(PURPLE, 0.3), stroke=dark(PURPLE), sw=6, radius=10),
         rect(-176, -28, 352, 120, light(PURPLE, 0.5), stroke=dark(PURPLE), sw=4, radius=8),
