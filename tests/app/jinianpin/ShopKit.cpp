@@ -6,7 +6,7 @@
 namespace shop {
 
 void ShopTest::SetUp() {
-    start();
+    start(1920, 1080, touches());
     root->addEventListener(app::events::DragEvent::DRAG_START, this, &ShopTest::onDragStart);
     root->addEventListener(app::events::DragEvent::DRAG_DROP, this, &ShopTest::onDragDrop);
     scene = show<app::ui::base::Store>("JiNianPinStore");

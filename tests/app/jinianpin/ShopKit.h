@@ -21,6 +21,8 @@ class ShopTest : public venues::VenueTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Whether fingers send touches (each finger its own id) rather than speaking as the mouse.
+    virtual bool touches() const { return false; }
 
     template <class T = platform::DisplayObject>
     std::shared_ptr<T> obj(const std::string& name) const {
