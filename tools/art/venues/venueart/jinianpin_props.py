@@ -143,7 +143,7 @@ def checkout(lib):
             {"name": "body", "keyframes": [keyframe(1, [inst("jinianpin.TillBody")])]},
             {"name": "display", "keyframes": [
                 {"frame": 1, "duration": 1},
-                keyframe(2, [inst("CashDisplay", "cashDisplay", x=0, y=-122, scaleX=0.55, scaleY=0.55)]),
+                keyframe(2, [inst("CashDisplay", "cashDisplay", x=0, y=-40, scaleX=0.55, scaleY=0.55)]),
             ]},
         ],
     }, "the cash register: 1 idle, 2-21 printing with the amount, 22 the receipt `invoiceView` sticking out")
