@@ -235,16 +235,14 @@ TEST_F(VenueSwitch, TheShoppingMedalComesAtTheEndOfTheFadeIntoTheFifthDistinctVe
 
 TEST_F(VenueSwitch, TheSouvenirShopKeepsOneAndSixOutOfTheDrawerOnlyWhenItPlacedThem) {
     for (bool placed : {false, true}) {
-        SCOPED_TRACE(placed ? "the shop places them" : "placeholder counters");
+        SCOPED_TRACE(placed ? "the shop's counters place them" : "counters emptied before the entry");
         startReal();
         auto* row = game().storeInfo("jinianpin");
-        if (placed) {
-            row->def = [this, make = row->def]() {
+        if (!placed) {
+            row->def = [make = row->def]() {
                 auto shop = make();
                 for (int n : {1, 6}) {
-                    auto p = person(n);
-                    p->setPosition(n == 1 ? 900 : 2000, 800);
-                    shop->objects()->addChild(p);
+                    if (auto p = app::ui::PersonPanel::getInstance()->getPerson(n)) p->removeFromParent();
                 }
                 return shop;
             };
@@ -259,7 +257,8 @@ TEST_F(VenueSwitch, TheSouvenirShopKeepsOneAndSixOutOfTheDrawerOnlyWhenItPlacedT
             EXPECT_EQ(inRow(n), !(placed && counter)) << n;
         }
         if (placed) {
-            EXPECT_EQ(person(1)->parent(), game().curStore()->objects().get());
+            EXPECT_TRUE(game().curStore()->contains(person(1).get())) << "the clerk at the checkout";
+            EXPECT_TRUE(game().curStore()->contains(person(6).get())) << "the barista at the coffee bar";
         }
         TearDown();
     }
