@@ -195,6 +195,38 @@ TEST_F(Kitchen, TheToasterBrownsOneBreadForThreeSecondsPopsItAndRefusesASecond) 
     EXPECT_NE(second->parent(), toaster->container().get()) << "a second bread after the pop";
 }
 
+// A press on the pan standing on a lit burner, or on the fish cooking in it, takes that
+// object onto the finger; the burner's fire stays as it was.
+TEST_F(Kitchen, APressOnThePanOrItsFishOnALitBurnerPicksItUpAndLeavesTheFire) {
+    std::vector<std::shared_ptr<platform::DisplayObject>> taken;
+    root->addEventListener(app::events::DragEvent::DRAG_START, this, "taken", [&taken](platform::Event& e) {
+        if (auto* d = dynamic_cast<app::events::DragEvent*>(&e); d && d->touchedPointItem) taken.push_back(d->touchedPointItem->view);
+    });
+    auto pan = at<ChaoGuo>("chaoGuo");
+    auto fish = at<Fish>("fish");
+    dropAt(pan, *burner(1), {0, 0});
+    hs->advance(1500);
+    dropAt(fish, *pan->container(), {0, -10});
+    ASSERT_EQ(fish->parent(), pan->container().get());
+    ASSERT_TRUE(burner(1)->isLit());
+    const auto fishAt = pressPointOf(fish);
+    ASSERT_TRUE(fishAt) << "the fish in the pan can be pressed";
+    hs->press(Kid::kMouse, fishAt->x, fishAt->y);
+    EXPECT_TRUE(burner(1)->isLit()) << "a press on the fish";
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0], fish);
+    hs->release(Kid::kMouse, fishAt->x, fishAt->y);
+    hs->advance(1500);
+    fish->removeFromParent();
+    const auto panAt = pressPointOf(pan);
+    ASSERT_TRUE(panAt) << "the pan on the burner can be pressed";
+    hs->press(Kid::kMouse, panAt->x, panAt->y);
+    EXPECT_TRUE(burner(1)->isLit()) << "a press on the pan";
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[1], pan);
+    hs->release(Kid::kMouse, panAt->x, panAt->y);
+}
+
 // --- the fire's sound and the hot air -----------------------------------------------------
 
 TEST_F(Kitchen, OneFireSoundEntryWhileAnyBurnerBurns) {
@@ -223,12 +255,12 @@ TEST_F(Kitchen, HotAirRisesOnlyFromAHeatedPanWithFood) {
     EXPECT_TRUE(pan->particle()->isStarting);
     EXPECT_FALSE(pan->particle()->isPaused());
     EXPECT_GT(fish->doneness(), 0.5) << "600 ms on a lit burner";
-    pressOn(burner(1));
+    pressOn(burner(1)->getChildByName("hit"));  // beside the pan
     hs->advance(100);
     EXPECT_FALSE(pan->particle()->isPaused()) << "heated less than 200 ms ago";
     hs->advance(150);
     EXPECT_TRUE(pan->particle()->isPaused()) << "within 200 ms of the fire going out";
-    pressOn(burner(1));
+    pressOn(burner(1)->getChildByName("hit"));
     hs->advance(100);
     EXPECT_FALSE(pan->particle()->isPaused());
     fish->removeFromParent();
