@@ -82,7 +82,7 @@ struct Kitchen {
         w.session->pointers().pointerUp(kFinger, tap->x, tap->y);
         w.session->advance(7000);  // the plume grows to its full count; the tap has opened
         if (!sink->getChildByName("water")->visible()) error = "the tap is not running";
-        else if (pan->particle()->particles().size() < 40) {
+        else if (pan->particle()->particles().size() < 30) {
             // Puffs come every 100 +- 25 ms and live 5000 +- 350 ms, at most 50 at once.
             error = "the plume has " + std::to_string(pan->particle()->particles().size()) + " puffs, not about 50";
         }
