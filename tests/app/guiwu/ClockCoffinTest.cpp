@@ -74,6 +74,10 @@ TEST_F(GrandfatherClock, ATapSpeaksTheTimeByTheSharedRuleInTheAppsLanguage) {
         {3, 0, 5, {"sd_time", "sd_0", "sd_dian", "sd_5", "sd_fen"}},
         {1, 12, 0, {"en_sd_now", "en_sd_12", "en_sd_am"}},
         {1, 0, 0, {"en_sd_now", "en_sd_12", "en_sd_pm"}},
+        {1, 23, 20, {"en_sd_now", "en_sd_11", "en_sd_20", "en_sd_pm"}},
+        {1, 1, 30, {"en_sd_now", "en_sd_1", "en_sd_30", "en_sd_am"}},
+        {2, 11, 10, {"sd_time", "sd_10", "sd_1", "sd_dian", "sd_10", "sd_fen"}},
+        {2, 20, 0, {"sd_time", "sd_2", "sd_10", "sd_dian"}},
     };
     for (const auto& c : cases) {
         app::vo::GameData::lang = c.lang;

@@ -42,6 +42,7 @@ TEST(SpellQueue, ALandedBrewIsQueuedByTheWitchsFrameAndTheSpellsFrame) {
         {"before 12, two queued: the first replaced", 3, 11, {1, 2}, 4, {4, 2}, false},
         {"at 12, one queued: replaced", 3, 12, {1}, 4, {4}, false},
         {"at 12, none queued", 3, 12, {}, 4, {4}, false},
+        {"at 12, two queued: the first replaced", 3, 12, {1, 2}, 4, {4, 2}, false},
         {"after 12, none queued: waits", 3, 13, {}, 4, {4}, false},
         {"after 12, one queued: appended", 3, 20, {1}, 4, {1, 4}, false},
         {"after 12, two queued: replaces the second", 3, 24, {1, 2}, 4, {1, 4}, false},

@@ -2,6 +2,7 @@
 // pot, burners, oven and toaster take; the fire's sound entry; the pan's hot air on the game
 // clock; doneness; the pot; the sink; the dinosaur eggs and the dinosaur; a bread eaten at a
 // mouth and the toast's last tick.
+#include <algorithm>
 #include <cmath>
 
 #include "app/controller/CaiDanController.h"
@@ -195,6 +196,38 @@ TEST_F(Kitchen, TheToasterBrownsOneBreadForThreeSecondsPopsItAndRefusesASecond) 
     EXPECT_NE(second->parent(), toaster->container().get()) << "a second bread after the pop";
 }
 
+// A press on the pan standing on a lit burner, or on the fish cooking in it, takes that
+// object onto the finger; the burner's fire stays as it was.
+TEST_F(Kitchen, APressOnThePanOrItsFishOnALitBurnerPicksItUpAndLeavesTheFire) {
+    std::vector<std::shared_ptr<platform::DisplayObject>> taken;
+    root->addEventListener(app::events::DragEvent::DRAG_START, this, "taken", [&taken](platform::Event& e) {
+        if (auto* d = dynamic_cast<app::events::DragEvent*>(&e); d && d->touchedPointItem) taken.push_back(d->touchedPointItem->view);
+    });
+    auto pan = at<ChaoGuo>("chaoGuo");
+    auto fish = at<Fish>("fish");
+    dropAt(pan, *burner(1), {0, 0});
+    hs->advance(1500);
+    dropAt(fish, *pan->container(), {0, -10});
+    ASSERT_EQ(fish->parent(), pan->container().get());
+    ASSERT_TRUE(burner(1)->isLit());
+    const auto fishAt = pressPointOf(fish);
+    ASSERT_TRUE(fishAt) << "the fish in the pan can be pressed";
+    hs->press(Kid::kMouse, fishAt->x, fishAt->y);
+    EXPECT_TRUE(burner(1)->isLit()) << "a press on the fish";
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0], fish);
+    hs->release(Kid::kMouse, fishAt->x, fishAt->y);
+    hs->advance(1500);
+    fish->removeFromParent();
+    const auto panAt = pressPointOf(pan);
+    ASSERT_TRUE(panAt) << "the pan on the burner can be pressed";
+    hs->press(Kid::kMouse, panAt->x, panAt->y);
+    EXPECT_TRUE(burner(1)->isLit()) << "a press on the pan";
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[1], pan);
+    hs->release(Kid::kMouse, panAt->x, panAt->y);
+}
+
 // --- the fire's sound and the hot air -----------------------------------------------------
 
 TEST_F(Kitchen, OneFireSoundEntryWhileAnyBurnerBurns) {
@@ -223,12 +256,12 @@ TEST_F(Kitchen, HotAirRisesOnlyFromAHeatedPanWithFood) {
     EXPECT_TRUE(pan->particle()->isStarting);
     EXPECT_FALSE(pan->particle()->isPaused());
     EXPECT_GT(fish->doneness(), 0.5) << "600 ms on a lit burner";
-    pressOn(burner(1));
+    pressOn(burner(1)->getChildByName("hit"));  // beside the pan
     hs->advance(100);
     EXPECT_FALSE(pan->particle()->isPaused()) << "heated less than 200 ms ago";
     hs->advance(150);
     EXPECT_TRUE(pan->particle()->isPaused()) << "within 200 ms of the fire going out";
-    pressOn(burner(1));
+    pressOn(burner(1)->getChildByName("hit"));
     hs->advance(100);
     EXPECT_FALSE(pan->particle()->isPaused());
     fish->removeFromParent();
@@ -239,6 +272,75 @@ TEST_F(Kitchen, HotAirRisesOnlyFromAHeatedPanWithFood) {
     dropAt(fish, *pan->container(), {0, -10});
     for (int i = 0; i < 3 && pan->particle()->particles().empty(); ++i) hs->frames(1);
     EXPECT_EQ(pan->particle()->particles().size(), 10u) << "a puff of 10 after a long pause";
+}
+
+// The kitchen's loops sound only while their views are on the stage and in the window: the
+// fire's (on the counter's fireChecker) and the running tap's (on the sink).
+TEST_F(Kitchen, TheFireAndTapLoopsAreSilentOffScreenAndSoundAgainWhenBack) {
+    auto sink = at<ShuiCao>("shuiCao");
+    pressOn(sink);
+    const auto& list = app::controller::sound::ViewAndSound::getInstance().list();
+    ASSERT_TRUE(list.count(LuZao::FX_FIRE) && list.count("FX_SHUI_LONG_TOU"));
+    const double inView = store->x();
+    struct Case {
+        const char* what;
+        double x;
+        bool onStage;
+        bool audible;
+    } cases[] = {{"in view", inView, true, true},
+                 {"scrolled away", inView + 6000, true, false},
+                 {"back in view", inView, true, true},
+                 {"the restaurant off the stage", inView, false, false},
+                 {"shown again", inView, true, true}};
+    for (const auto& c : cases) {
+        store->setX(c.x);
+        if (!c.onStage) store->removeFromParent();
+        else if (!store->parent()) root->addChild(store);
+        hs->frames(1);
+        for (const char* id : {LuZao::FX_FIRE, "FX_SHUI_LONG_TOU"}) EXPECT_EQ(list.at(id).soundOn, c.audible) << c.what << ": " << id;
+    }
+}
+
+// The bread bag and the popped bread hand a bread to the finger that presses them.
+TEST_F(Kitchen, APressOnTheBagOrOnThePoppedToastPutsTheBreadOnTheFinger) {
+    std::vector<app::vo::TouchedPointItemPtr> taken;
+    root->addEventListener(app::events::DragEvent::DRAG_START, this, "taken", [&taken](platform::Event& e) {
+        if (auto* d = dynamic_cast<app::events::DragEvent*>(&e); d && d->touchedPointItem) taken.push_back(d->touchedPointItem);
+    });
+    auto bag = at<MianBao>("mianBao");
+    auto toaster = at<KaoMianBaoJi>("kaoMianBaoJi");
+    for (int n = 1; n <= 2; ++n) {
+        recorder->clear();
+        pressOn(bag);
+        ASSERT_EQ(taken.size(), static_cast<size_t>(n)) << "a new bread every press";
+        EXPECT_TRUE(std::dynamic_pointer_cast<Bread>(taken.back()->view));
+        EXPECT_EQ(taken.back()->view->parent(), bag.get());
+        EXPECT_EQ(taken.back()->touchedId, app::vo::Constant::DEFAULT_TOUCHED_ID);
+        EXPECT_EQ(played(), std::vector<std::string>{"FX_CLICK"});
+    }
+    auto bread = std::dynamic_pointer_cast<Bread>(taken.back()->view);
+    dropAt(bread, *toaster, {0, 0});
+    ASSERT_EQ(bread->parent(), toaster->container().get());
+    hs->advance(1500);
+    const auto early = pressPointOf(toaster->container());  // the layer takes the bread's presses
+    ASSERT_TRUE(early) << "the toasting bread's place takes presses";
+    hs->press(Kid::kMouse, early->x, early->y);
+    hs->release(Kid::kMouse, early->x, early->y);
+    EXPECT_EQ(taken.size(), 2u) << "nothing while it toasts";
+    hs->advance(2000);
+    recorder->clear();
+    const auto ready = pressPointOf(toaster->container());
+    ASSERT_TRUE(ready);
+    hs->press(Kid::kMouse, ready->x, ready->y);
+    ASSERT_EQ(taken.size(), 3u) << "the popped bread is picked up";
+    EXPECT_EQ(taken.back()->view, bread);
+    EXPECT_EQ(played(), std::vector<std::string>{"FX_CLICK"});
+    const Point stagePt{ready->x, ready->y};
+    EXPECT_NEAR(taken.back()->curPoint->x, stagePt.x, 1e-6);
+    const Point local = toaster->container()->globalToLocal(stagePt);
+    EXPECT_NEAR(taken.back()->touchedPoint->x, local.x, 1e-6);
+    EXPECT_NEAR(taken.back()->touchedPoint->y, local.y, 1e-6);
+    hs->release(Kid::kMouse, ready->x, ready->y);
 }
 
 // --- doneness -----------------------------------------------------------------------------
@@ -467,6 +569,27 @@ TEST_F(DinosaurCorner, TheDinosaurEatsOneCookedFoodWhileShownAndAwardsMedalTwelv
     beef->doCooking(1);
     holdAtMouth(beef);
     EXPECT_FALSE(beef->isEated()) << "cooked twice: the second is ignored";
+}
+
+TEST_F(DinosaurCorner, AMedalOwnedBeforeIsNotAwardedAgain) {
+    auto rewards = app::ui::RewardsCollection::getInstance();
+    rewards->show(app::ui::RewardsCollection::MEDAL_DINOSAUR);
+    hs->advance(5000);
+    ASSERT_TRUE(rewards->hasGot(app::ui::RewardsCollection::MEDAL_DINOSAUR));
+    ASSERT_FALSE(rewards->awarding());
+    const auto before = rewards->rewardGot();
+    auto dino = store->getChild<Dinosaur>("dinosaur");
+    auto fish = at<Fish>("fish");
+    fish->doCooking(1);
+    const Point l = fish->parent()->globalToLocal(dino->localToGlobal(Dinosaur::MOUTH));
+    fish->setPosition(l.x, l.y);
+    recorder->clear();
+    fish->doAction(app::vo::ActionVo(app::vo::ActionVo::DRAG_MOVE));
+    EXPECT_EQ(dino->currentFrame(), Dinosaur::FED) << "it eats all the same";
+    EXPECT_EQ(rewards->rewardGot(), before);
+    EXPECT_FALSE(rewards->awarding());
+    const auto ids = played();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), std::string(app::ui::RewardsCollection::FX_REWARD)), 0);
 }
 
 // --- a bread at a character's mouth -------------------------------------------------------

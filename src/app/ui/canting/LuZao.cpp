@@ -29,6 +29,9 @@ void LuZao::onConstructed() {
         platform::log::warn("ui.canting.LuZao: a burner needs the children container, fireMc and hit");
     }
     if (container_) addChildContainer(container_);
+    // The drop zone is drawn clear over the burner; what stands on the burner lies above it,
+    // so that a press on the pan or pot (or the food in the pan) reaches that object.
+    if (container_) setChildIndex(container_.get(), numChildren() - 1);
     controller::MouseTouch::addEventListener(*this, platform::MouseEvent::MOUSE_DOWN, this, &LuZao::onDown);
     core::Ticker::getInstance().addListener(&LuZao::checkHeat, this);
     if (fireCount == 0) bindSound();

@@ -1,0 +1,238 @@
+// The built program, headless, from the start scene into the restaurant by its door: two
+// characters out of the drawer; the pan set on a lit burner and a fish in it (hot air after
+// 600 ms); the fish fed to a character (home again, raw, a second later); a bread from the
+// bag into the toaster, popped after three seconds and fed to a character; the pizza baked
+// behind the shut oven door; the bowl carried under the running tap; the fish cooked again,
+// carried to the restaurant's far end (the scene scrolling on while it is held at the edge)
+// and fed to the dinosaur (medal 12); then all six dinosaur eggs tapped: one baby.
+// Things are carried well inside the window, or taken there at once, so that only the held
+// fish scrolls the scene; the manual clock makes every position the same on each run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunProgram.h"
+#include "support/ScriptedRun.h"
+
+namespace {
+
+using nlohmann::json;
+using testsupport::dumpNodeAt;
+
+const std::string kApp = "main.container.gameApp";
+
+const json* findNamed(const json& node, const std::string& name) {
+    if (node.value("name", "") == name) return &node;
+    if (const auto it = node.find("children"); it != node.end()) {
+        for (const auto& c : *it) {
+            if (const json* hit = findNamed(c, name)) return hit;
+        }
+    }
+    return nullptr;
+}
+
+// The node reached from `node` by instance names, each found depth first below the last.
+const json* under(const json* node, std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+        if (!node) return nullptr;
+        const json* hit = nullptr;
+        if (const auto it = node->find("children"); it != node->end()) {
+            for (const auto& c : *it) {
+                if ((hit = findNamed(c, n))) break;
+            }
+        }
+        node = hit;
+    }
+    return node;
+}
+
+const json* inVenue(const json& dump, std::initializer_list<const char*> names) {
+    return under(dumpNodeAt(dump, kApp + ".storeLayer"), names);
+}
+
+int frameOf(const json* n) { return n && n->contains("currentFrame") ? (*n)["currentFrame"].get<int>() : -1; }
+bool shown(const json* n) { return n && (*n)["visible"].get<bool>(); }
+double alphaOf(const json* n) { return n ? (*n)["alpha"].get<double>() : -1; }
+
+int countOf(const std::string& log, const std::string& what) {
+    int n = 0;
+    for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+    return n;
+}
+
+int classCount(const json& node, const std::string& cls) {
+    int n = node.value("class", "") == cls;
+    if (const auto it = node.find("children"); it != node.end()) {
+        for (const auto& c : *it) n += classCount(c, cls);
+    }
+    return n;
+}
+
+// The puffs of the pan's plume that show.
+int puffs(const json& dump) {
+    const json* pan = inVenue(dump, {"chaoGuo"});
+    if (!pan) return -1;
+    for (const auto& c : (*pan)["children"]) {
+        if (c.value("class", "") != "effect.ParticleSystem") continue;
+        int n = 0;
+        for (const auto& p : c["children"]) n += p["visible"].get<bool>();
+        return n;
+    }
+    return -1;
+}
+
+struct Script {
+    std::string text;
+    Script& line(const std::string& s) {
+        text += s + "\n";
+        return *this;
+    }
+    Script& wait(int ms) { return line("wait " + std::to_string(ms)); }
+    static std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+    Script& tap(int x, int y) { return line("press mouse " + at(x, y)).line("release mouse " + at(x, y)); }
+    Script& shot(const std::string& name) { return line("shot " + name).line("dump " + name); }
+    Script& drag(int dx) {
+        const int from = dx < 0 ? 1850 : 70;
+        line("press mouse " + at(from, 400));
+        line("move mouse " + at(from + dx, 400) + " " + std::to_string(std::abs(dx) * 5 / 6));
+        wait(300);
+        line("release mouse " + at(from + dx, 400));
+        return wait(1500);
+    }
+    Script& carry(int x0, int y0, int x1, int y1, int ms) {
+        return line("press mouse " + at(x0, y0)).line("move mouse " + at(x1, y1) + " " + std::to_string(ms)).line("release mouse " + at(x1, y1));
+    }
+    // Takes what lies under (x0, y0) to (x1, y1) at once and lets it go there.
+    Script& jump(int x0, int y0, int x1, int y1) {
+        return line("press mouse " + at(x0, y0)).line("move mouse " + at(x1, y1)).line("release mouse " + at(x1, y1));
+    }
+    Script& outOfDrawer(int x0, int y0, int x1, int y1) {
+        line("press mouse " + at(x0, y0)).line("move mouse " + at(x0, y0 - 250) + " 200");
+        return line("move mouse " + at(x1, y1)).wait(100).line("release mouse " + at(x1, y1));
+    }
+};
+
+TEST(KitchenRun, CookingFeedingToastingBakingTheTapTheDinosaurAndItsEggsFromTheStartScene) {
+    Script s;
+    s.wait(10500).tap(960, 760).wait(2600);
+    // In by the door; along to the kitchen; two characters out of the drawer.
+    s.drag(-1400).tap(1380, 750).wait(500).tap(1380, 750).wait(2500).shot("01-restaurant");
+    s.drag(-2000).shot("02-kitchen");
+    s.tap(1175, 1050).wait(600);
+    s.outOfDrawer(960, 939, 1000, 600).wait(900);
+    s.outOfDrawer(835, 960, 1250, 600).wait(900);
+    s.tap(1175, 752).wait(800).shot("03-two-out");
+    // The pan onto the first burner, the fish into it.
+    s.carry(1241, 875, 1197, 422, 300).wait(1500).shot("04-pan-on");
+    s.jump(1632, 519, 1197, 425).wait(600).shot("05-hot-air");
+    // The fish, cooked, to the first character's mouth.
+    s.carry(1197, 442, 1000, 776, 400).wait(100).shot("06-fed").wait(1100).shot("07-fish-home");
+    // A bread from the bag into the toaster; popped, taken out and fed.
+    s.jump(537, 565, 352, 545).wait(1500).shot("08-toasting").wait(1700).shot("09-popped");
+    s.line("press mouse 335 420").line("move mouse 700 600").line("move mouse 1000 776 400").line("release mouse 1000 776");
+    s.wait(300).shot("10-bread-eaten");
+    // The oven: open, the pizza onto the rack, shut, baked.
+    s.tap(1640, 720).wait(300);
+    s.jump(1787, 916, 1713, 679).wait(300).shot("11-pizza-in");
+    s.tap(1620, 764).wait(2500).shot("12-baking").wait(2700).shot("13-baked");
+    // The tap on, the bowl under it.
+    s.tap(867, 700).wait(1000);
+    s.carry(1057, 984, 892, 480, 400).wait(200).shot("14-bowl-under-tap");
+    // The fish cooked again and carried to the dinosaur.
+    s.jump(1632, 519, 1197, 425).wait(700);
+    s.line("press mouse 1197 442").line("move mouse 700 600 300").line("move mouse 60 600 300").wait(8000).shot("15-at-the-far-end");
+    s.line("move mouse 1170 490 400").wait(100).shot("16-dinosaur-fed").line("release mouse 1170 490");
+    s.wait(3000).shot("17-medal").tap(120, 100).wait(800).shot("18-collection-closed");
+    // The six eggs.
+    const int eggs[6][2] = {{260, 949}, {328, 959}, {396, 949}, {464, 959}, {532, 949}, {600, 959}};
+    for (const auto& e : eggs) s.tap(e[0], e[1]).wait(300);
+    s.wait(2000).shot("19-eggs");
+
+    testsupport::ScriptedRun run{PLAYPARK_BINARY};
+    const auto r = run.play(s.text);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    if (const char* keep = std::getenv("PLAYPARK_KEEP_SHOTS")) {
+        std::filesystem::create_directories(keep);
+        for (const auto& f : std::filesystem::directory_iterator(run.out)) {
+            if (f.path().extension() == ".png") {
+                std::filesystem::copy_file(f.path(), std::filesystem::path(keep) / ("kitchen-" + f.path().filename().string()),
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+        }
+    }
+    const std::string log = run.log();
+    ASSERT_NE(log.find("[LOG]餐厅进入"), std::string::npos) << "entered by the door";
+
+    const json out = run.dump("03-two-out");
+    EXPECT_TRUE(inVenue(out, {"containerView", "person6"}) && inVenue(out, {"containerView", "person7"}));
+
+    // Pan and fish: no hot air from the empty pan; with the fish, 600 ms on a lit burner.
+    const json panOn = run.dump("04-pan-on");
+    EXPECT_TRUE(inVenue(panOn, {"luZao1", "container", "chaoGuo"})) << "the pan on the first burner";
+    EXPECT_EQ(puffs(panOn), 0);
+    const json hot = run.dump("05-hot-air");
+    EXPECT_GT(alphaOf(inVenue(hot, {"chaoGuo", "container", "fish", "shou"})), 0.5) << "cooked";
+    EXPECT_GT(puffs(hot), 0) << "hot air";
+    EXPECT_TRUE(shown(inVenue(hot, {"luZao1", "fireMc"})));
+
+    // Fed, gone home, back raw.
+    EXPECT_EQ(countOf(log.substr(0, log.find("shot 06-fed")), "show fx,FX_EAT"), 1);
+    const json fed = run.dump("06-fed");
+    const json* away = inVenue(fed, {"containerView", "fish"});
+    ASSERT_TRUE(away) << "the fish is back in the room";
+    EXPECT_FALSE(shown(away)) << "waiting to fall in";
+    const json home = run.dump("07-fish-home");
+    EXPECT_TRUE(shown(inVenue(home, {"containerView", "fish"})));
+    EXPECT_EQ(alphaOf(inVenue(home, {"containerView", "fish", "shou"})), 0) << "raw again";
+
+    // The toast.
+    const json popped = run.dump("09-popped");
+    const json* slot = inVenue(popped, {"kaoMianBaoJi", "container"});
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(classCount(*slot, "ui.canting.Bread"), 1);
+    EXPECT_NE(log.find("show fx,FX_TOAST_READY"), std::string::npos);
+    const json eaten = run.dump("10-bread-eaten");
+    EXPECT_EQ(classCount(eaten["stage"], "ui.canting.Bread"), 0) << "eaten and gone";
+    EXPECT_EQ(countOf(log.substr(0, log.find("shot 10-bread-eaten")), "show fx,FX_EAT"), 2);
+
+    // The pizza.
+    EXPECT_TRUE(inVenue(run.dump("11-pizza-in"), {"weiBoLu", "holder", "pizza"}));
+    const json baking = run.dump("12-baking");
+    EXPECT_TRUE(shown(inVenue(baking, {"weiBoLu", "fireMc"})));
+    EXPECT_EQ(frameOf(inVenue(baking, {"weiBoLu", "door"})), 1) << "shut";
+    const double half = alphaOf(inVenue(baking, {"weiBoLu", "holder", "pizza", "shou"}));
+    EXPECT_GT(half, 0.3);
+    EXPECT_LT(half, 0.7);
+    const json baked = run.dump("13-baked");
+    EXPECT_EQ(alphaOf(inVenue(baked, {"weiBoLu", "holder", "pizza", "shou"})), 1);
+    EXPECT_FALSE(shown(inVenue(baked, {"weiBoLu", "fireMc"})));
+    EXPECT_NE(log.find("show fx,FX_KAO_XIANG_TIMEOVER"), std::string::npos);
+
+    // The bowl.
+    const json bowl = run.dump("14-bowl-under-tap");
+    EXPECT_TRUE(shown(inVenue(bowl, {"shuiCao", "water"})));
+    EXPECT_EQ(frameOf(inVenue(bowl, {"daWan", "soap"})), 7) << "water in the bowl";
+    EXPECT_NE(log.find("show fx,FX_SHUI_LONG_TOU"), std::string::npos);
+
+    // The dinosaur: carried there on the finger, eaten, medal 12.
+    EXPECT_TRUE(dumpNodeAt(run.dump("15-at-the-far-end"), kApp + ".dragLayer.fish")) << "still on the finger";
+    EXPECT_EQ(frameOf(inVenue(run.dump("16-dinosaur-fed"), {"dinosaur"})), 2);
+    EXPECT_EQ(countOf(log, "show fx,FX_EAT"), 3);
+    EXPECT_EQ(countOf(log, "[ui.RewardsCollection] medal,12"), 1);
+
+    // One baby in six eggs.
+    const json nest = run.dump("19-eggs");
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(frameOf(inVenue(nest, {"dinasorEggs", ("egg" + std::to_string(n)).c_str()})), 2) << "egg " << n;
+    }
+    EXPECT_EQ(countOf(log, "egg found,3"), 1);
+    const json* room = inVenue(nest, {"containerView"});
+    ASSERT_TRUE(room);
+    EXPECT_EQ(classCount(*room, "ui.base.InteractiveObj"), 1) << "the baby";
+}
+
+}  // namespace
