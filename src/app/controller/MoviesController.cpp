@@ -150,32 +150,46 @@ void MoviesController::onLibrary(const std::string& name, const std::string& byt
         app::log(kTag, libraryError_);
         return;
     }
+    auto& domain = platform::library::domain();
+    // A library of that name taken before in this run (a second load) is used as it is.
+    std::string root = domain.rootOf(name);
+    if (root.empty()) root = takeLibrary(name, bytes);
+    if (root.empty()) return;
+    buildViews(root);
+}
+
+std::string MoviesController::takeLibrary(const std::string& name, const std::string& bytes) {
     // Checked whole before anything is added: it must compile and hold no class linkage.
     auto& domain = platform::library::domain();
     auto compiled = platform::library::compile({{name, bytes, {}}}, &domain);
     if (!compiled.ok()) {
         libraryError_ = "the art library is broken: " + (compiled.errors.empty() ? std::string("?") : compiled.errors.front().text());
         app::log(kTag, libraryError_);
-        return;
+        return "";
     }
     for (const auto& def : compiled.library->symbols()) {
         if (!def.className.empty()) {
             libraryError_ = "the art library names a class (\"" + def.className + "\" in " + def.name + "); it must be data only";
             app::log(kTag, libraryError_);
-            return;
+            return "";
         }
     }
     const std::string root = compiled.library->files().empty() ? "" : compiled.library->files().front().root;
     if (root.empty()) {
         libraryError_ = "the art library names no root clip";
         app::log(kTag, libraryError_);
-        return;
+        return "";
     }
     if (auto errors = platform::library::loadLibraryBytes(bytes, name); !errors.empty()) {
         libraryError_ = "the art library was not taken: " + errors.front().text();
         app::log(kTag, libraryError_);
-        return;
+        return "";
     }
+    return root;
+}
+
+void MoviesController::buildViews(const std::string& root) {
+    auto& domain = platform::library::domain();
     root_ = domain.create(root, true);
     auto rootClip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(root_);
     auto list = rootClip ? rootClip->getChild<platform::MovieClip>("movieList") : nullptr;

@@ -80,6 +80,9 @@ public:
 private:
     void onVideoBtnClick(platform::Event& e);
     void onLibrary(const std::string& name, const std::string& bytes, const std::string& error);
+    // Checks and adds the library; its root symbol, or "" (with libraryError_ set).
+    std::string takeLibrary(const std::string& name, const std::string& bytes);
+    void buildViews(const std::string& root);
     void showNewVideoHint();
     void saveNewVideo();
 
