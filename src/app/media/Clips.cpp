@@ -4,6 +4,7 @@
 
 #include "app/Log.h"
 #include "app/vo/GameData.h"
+#include "platform/display/Stage.h"
 
 namespace app::media {
 
@@ -40,6 +41,20 @@ void setTextColor(const std::shared_ptr<platform::TextField>& field, uint32_t rg
     auto f = field->format();
     f.color = rgb;
     field->setFormat(f);
+}
+
+void stageSize(const platform::DisplayObject* obj, double& width, double& height) {
+    width = 1920;
+    height = 1080;
+    const platform::Stage* st = obj ? obj->stage() : nullptr;
+    std::shared_ptr<platform::Stage> held;
+    if (!st) {
+        held = vo::GameData::stage.lock();
+        st = held.get();
+    }
+    if (!st) return;
+    width = st->stageWidth();
+    height = st->stageHeight();
 }
 
 int numberAfter(std::string_view name, std::string_view prefix) {

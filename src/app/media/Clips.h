@@ -22,6 +22,9 @@ void gotoFrame(const std::shared_ptr<platform::MovieClip>& clip, int frame);
 int frameOf(const std::shared_ptr<platform::MovieClip>& clip);
 void setText(const std::shared_ptr<platform::TextField>& field, const std::string& text);
 void setTextColor(const std::shared_ptr<platform::TextField>& field, uint32_t rgb);
+// The stage's size in pixels (the one the object is on, else the app's stage; 1920 x 1080
+// when there is none).
+void stageSize(const platform::DisplayObject* obj, double& width, double& height);
 // The number after `prefix` in a name ("item12" -> 12), 0 when there is none.
 int numberAfter(std::string_view name, std::string_view prefix);
 

@@ -161,10 +161,9 @@ void CtrlBar::onFullScreenClick(platform::Event&) {
     isFullScreen_ = btnFullScreen_->currentFrame() == 2;
     double s = 1, w = NORMAL_WIDTH;
     if (isFullScreen_) {
-        if (auto* st = view_->stage()) {
-            w = st->stageWidth();
-            s = w / 1920.0;
-        }
+        double h = 0;
+        stageSize(view_.get(), w, h);
+        s = w / 1920.0;
     }
     layoutParts(s, w);
     setProgress(progress_);

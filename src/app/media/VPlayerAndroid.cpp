@@ -4,6 +4,7 @@
 
 #include "app/Log.h"
 #include "app/controller/MouseTouch.h"
+#include "app/media/Clips.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/TweenManager.h"
@@ -258,8 +259,8 @@ void VPlayerAndroid::setFullScreen(bool full) {
     const bool entering = full && !fullScreen_;
     fullScreen_ = full;
     if (vpBg_) vpBg_->setAlpha(full ? 0 : 1);
-    auto* st = view_->stage();
-    const double W = st ? st->stageWidth() : 1920, H = st ? st->stageHeight() : 1080;
+    double W = 1920, H = 1080;
+    stageSize(view_.get(), W, H);
     const double s = W / 1920.0;
     auto bar = ctrlBar_->view();
     if (full) {

@@ -212,7 +212,7 @@ def build_player():
     art("movies.PbarBg", [rect(0, 0, 924, 14, "#FFFFFF", stroke=False, alpha=0.35, radius=7)])
     art("movies.PbarMask", [rect(0, 0, 924, 14, "#000000", stroke=False)])
     art("movies.ProgressBar", [rect(0, 0, 924, 14, PINK, stroke=False, radius=7)])
-    art("movies.Thumb", [circle(20.5, 7, 20.5, WHITE, stroke=PINK, sw=5)])
+    art("movies.Thumb", [circle(20.5, 7, 18, WHITE, stroke=PINK, sw=5)])  # 41 wide with its outline
     art("movies.CtrlBar", [
         inst("movies.BarBg", "ctrlBarBg"),
         inst("movies.PbarBg", "pbarBg", 191.8, 82.6),
