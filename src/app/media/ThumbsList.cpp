@@ -86,7 +86,7 @@ void ThumbsList::layout(double W, double H, double s, bool isPad) {
         }
     }
     const auto extent = container_->getBounds(container_.get());
-    const double span = isPad ? extent.right() : extent.bottom();
+    const double span = isPad ? extent.width : extent.height;
     const double min = -std::max(0.0, span + 60 * s - (isPad ? W : H));
     slide_ = std::make_unique<controller::SlideCtrller>(container_, isPad ? "x" : "y", 0, min, 0, view_);
     slide_->client = weak_from_this();
