@@ -584,7 +584,11 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Connection> FfmpegBackend::makeConnection() { return std::make_unique<FfmpegConnection>(); }
+std::unique_ptr<Connection> FfmpegBackend::makeConnection() {
+    // The reports carry the reasons; the libraries' own lines would only repeat them on stderr.
+    av_log_set_level(AV_LOG_QUIET);
+    return std::make_unique<FfmpegConnection>();
+}
 
 DecodeStats decodeStats() { return {gDecoded.load(), gPosted.load(), gDropped.load(), gShown.load()}; }
 
