@@ -6,9 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -80,10 +80,12 @@ void LocalServer::serve(int fd) {
     std::string body;
     bool found = false;
     if (name.find("..") == std::string::npos && name.find('/') == std::string::npos && !name.empty()) {
-        std::ifstream in(folder_ + "/" + name, std::ios::binary);
-        if (in) {
+        if (std::FILE* f = std::fopen((folder_ + "/" + name).c_str(), "rb")) {
             found = true;
-            body.assign(std::istreambuf_iterator<char>(in), {});
+            char chunk[65536];
+            std::size_t n = 0;
+            while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) body.append(chunk, n);
+            std::fclose(f);
         }
     }
     if (!found) {
