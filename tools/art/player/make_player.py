@@ -64,6 +64,8 @@ def frames(name, per_frame):
 
 def text(t, x, y, w, size, color=INK, align="center", bold=True, lang=None, name=None, outline=None, wrap=False):
     d = {"text": t, "x": x, "y": y, "width": w, "size": size, "color": color, "align": align, "bold": bold}
+    if not wrap:
+        d["height"] = round(size * 1.6)  # room for the descenders
     if wrap:
         d["wrap"] = True
     if lang:
@@ -143,8 +145,10 @@ def build_list():
             [inst("movies.Thumb%d" % n, None, 20, 20),
              inst("movies.ListName%d" % n, "nameView", 0, 234),
              text("", 250, 282, 130, 28, GREY, align="right", bold=False, name="timeTxt")])})
-        col, row = i % 4, i // 4
-        items.append(inst("movies.ListItem%d" % n, "item%d" % n, 100 + col * 440, row * 370))
+        # Drawn for pages of five: every page's items take the same five places.
+        slot = i % 5
+        col, row = slot % 3, slot // 3
+        items.append(inst("movies.ListItem%d" % n, "item%d" % n, 280 + col * 460, row * 370))
     for i in range(len(NAMES)):
         art("movies.Thumb%d" % (i + 1), thumbnail(i, 360, 200))
     frames("movies.MoreText", [[text("More cartoons are coming soon!", 20, 130, 360, 36, WHITE, lang="en", wrap=True)],
@@ -155,8 +159,8 @@ def build_list():
         circle(270, 80, 22, WHITE, stroke=False),
         inst("movies.MoreText", "txt"),
     ])
-    # Where the card lies after each page's last item: right of it, or first in the next row.
-    items.append(inst("movies.ToBeContinued", "toBeContinued", 100 + 0 * 440, 3 * 370))
+    # The card takes the sixth place, free on every page.
+    items.append(inst("movies.ToBeContinued", "toBeContinued", 280 + 2 * 460, 370))
     art("movies.EpisodeGrid", items)
     back_button("movies.BackButton")
     art("movies.ListContent", [
@@ -171,12 +175,13 @@ def build_list():
 
 def build_player():
     # The screen's background, masked around the video rectangle by the code.
-    bg = [rect(0, 0, 1920, 1080, "#3B2F63", stroke=False)]
+    # Drawn past the design frame above and below, for screens taller than 16:9.
+    bg = [rect(0, -400, 1920, 1880, "#3B2F63", stroke=False)]
     for k in range(14):
         x = 70 + k * 140
         bg.append(circle(x, 40 + (k % 2) * 30, 8, YELLOW, stroke=False, alpha=0.8))
-    bg += [path("M 0 0 L 260 0 Q 200 500 120 1080 L 0 1080 Z", RED, stroke=dark(RED), sw=6),
-           path("M 1920 0 L 1660 0 Q 1720 500 1800 1080 L 1920 1080 Z", RED, stroke=dark(RED), sw=6)]
+    bg += [path("M 0 -400 L 270 -400 Q 200 500 120 1480 L 0 1480 Z", RED, stroke=dark(RED), sw=6),
+           path("M 1920 -400 L 1650 -400 Q 1720 500 1800 1480 L 1920 1480 Z", RED, stroke=dark(RED), sw=6)]
     art("movies.PlayerBg", bg)
     # The player's frame: a rounded TV around the open video area (44, 50, 1280, 720).
     art("movies.VpBg", [
