@@ -67,10 +67,7 @@ MoviesController& MoviesController::getInstance() {
 }
 
 void MoviesController::resetForTests() {
-    if (slot()) {
-        slot()->unbindVideoBtn();
-        if (slot()->open_) slot()->hide();
-    }
+    if (slot()) slot()->unbindVideoBtn();
     slot().reset();
 }
 

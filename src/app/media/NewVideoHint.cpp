@@ -51,7 +51,8 @@ void NewVideoHint::init(std::shared_ptr<platform::MovieClip> clip, std::shared_p
 
 void NewVideoHint::layout(double W, double H) {
     if (!view_) return;
-    view_->setScale(W / 1920.0);
+    restScale_ = W / 1920.0;
+    view_->setScale(restScale_);
     view_->setPosition(W / 2, H / 2);
     shape_->setPosition(0, 0);
     shape_->setWidth(W);
@@ -68,10 +69,12 @@ void NewVideoHint::show() {
     if (!c || !viewWrapper_) return;
     c->addChild(viewWrapper_);
     auto& tw = platform::tweens();
+    // A pop that is still under way would leave its current scale as the new rest: the
+    // scale layout gave is where every pop settles.
     tw.killTweensOf(*view_, {"scaleX", "scaleY"});
-    const double sx = view_->scaleX() > 0 ? view_->scaleX() : 1, sy = view_->scaleY() > 0 ? view_->scaleY() : 1;
     view_->setScale(0);
-    tw.to(*view_, POP_MS, {{"scaleX", sx}, {"scaleY", sy}}, {.ease = platform::ease::backOut(POP_OVERSHOOT)});
+    tw.to(*view_, POP_MS, {{"scaleX", restScale_}, {"scaleY", restScale_}},
+          {.ease = platform::ease::backOut(POP_OVERSHOOT)});
 }
 
 void NewVideoHint::hide() {

@@ -39,6 +39,7 @@ private:
     std::shared_ptr<platform::Sprite> viewWrapper_;
     std::shared_ptr<platform::Sprite> shape_;
     std::weak_ptr<platform::DisplayObjectContainer> container_;
+    double restScale_ = 1;  // the scale layout gave it: where every pop settles
 };
 
 }  // namespace app::media

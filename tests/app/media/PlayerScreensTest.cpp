@@ -447,3 +447,35 @@ TEST(MoviesController, ARefusedLibraryLeavesThePlayerLoading) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NewVideoHint, ShownAgainDuringItsPopItStillSettlesAtItsSize) {
+    PlayerWorld w;
+    w.load(3, settings("on", "3", 5));
+    auto& hint = app::media::NewVideoHint::getInstance();
+    hint.show();
+    w.hs.advance(150);
+    hint.show();
+    w.hs.advance(1000);
+    EXPECT_DOUBLE_EQ(hint.view()->scaleX(), 1.0);
+}
+
+TEST(PlayerScreen, AnEpisodeNumberBeyondTheListIsIgnored) {
+    PlayerWorld w;
+    w.load(3);
+    w.playEpisode(2);
+    const auto calls = w.stream().calls.size();
+    w.screen().thumbsList()->dispatchEvent(app::media::ThumbEvent(app::media::ThumbEvent::THUMB_CLICKED, 9));
+    w.movies().playVideo(0);
+    w.hs.frames(1);
+    EXPECT_EQ(w.stream().calls.size(), calls);
+    EXPECT_EQ(w.screen().curIndex(), 1);
+    const app::media::ThumbEvent e(app::media::ThumbEvent::THUMB_CLICKED, 4, true);
+    auto copy = e.clone();
+    EXPECT_EQ(dynamic_cast<app::media::ThumbEvent&>(*copy).thumbId, 4);
+    EXPECT_TRUE(copy->bubbles());
+    EXPECT_EQ(e.toString().rfind("[ThumbEvent type=\"thumb clicked\" bubbles=true", 0), 0u);
+}
+
+}  // namespace
