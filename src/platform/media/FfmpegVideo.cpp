@@ -158,7 +158,6 @@ struct Worker {
         fmt->max_analyze_duration = static_cast<int64_t>(policy.probeSeconds * AV_TIME_BASE);
         AVDictionary* opts = nullptr;
         av_dict_set(&opts, "protocol_whitelist", protocols.c_str(), 0);
-        av_dict_set(&opts, "protocol_blacklist", "file,pipe,fd,subfile,concat,concatf,data,crypto", 0);
         av_dict_set(&opts, "format_whitelist", "mov,mp4,m4a,3gp,matroska,webm,mpegts,hls,flv", 0);
         av_dict_set(&opts, "rw_timeout", std::to_string(static_cast<int64_t>(policy.ioTimeoutSeconds * 1e6)).c_str(), 0);
         av_dict_set(&opts, "probesize", std::to_string(policy.probeBytes).c_str(), 0);
