@@ -3,9 +3,12 @@
 // volume, stop it, pause everything, and tell which plays ended by themselves. The mixer
 // owns the channel numbers and the play records; a back-end only sounds (or times) them.
 // Every call is made on the frame loop's thread.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/audio/PcmStream.h"
 
 namespace platform::audio {
 
@@ -39,6 +42,13 @@ public:
     virtual void takeFinished(std::vector<int>& out) = 0;
     // Stops everything and releases the output. Nothing is reported afterwards.
     virtual void close() = 0;
+
+    // The output's sample rate.
+    virtual int frequency() const { return 44100; }
+    // Sounds the stream beside the channels (nullptr: none), at `volume` (the root volume).
+    // A silent back-end ignores it.
+    virtual void setStream(std::shared_ptr<PcmStream> stream) { (void)stream; }
+    virtual void setStreamVolume(double volume) { (void)volume; }
 };
 
 }  // namespace platform::audio

@@ -33,6 +33,9 @@ void Mixer::pauseAll() { core_->pauseAll(); }
 void Mixer::resumeAll() { core_->resumeAll(); }
 bool Mixer::paused() const { return core_->paused(); }
 const SoundManifest& Mixer::manifest() const { return core_->manifest(); }
+void Mixer::setStream(std::shared_ptr<PcmStream> stream) { core_->setStream(std::move(stream)); }
+const std::shared_ptr<PcmStream>& Mixer::stream() const { return core_->stream(); }
+int Mixer::frequency() const { return core_->frequency(); }
 
 double Mixer::lengthMs(std::string_view id) const {
     const SoundEntry* e = core_->manifest().find(id);

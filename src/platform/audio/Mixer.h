@@ -8,6 +8,7 @@
 // SDL_AUDIODRIVER=dummy) the mixer runs silent and each play ends when its length from the
 // manifest has passed on platform::clock().
 #include "platform/audio/Channel.h"
+#include "platform/audio/PcmStream.h"
 #include "platform/audio/SoundManifest.h"
 #include "platform/audio/SoundRecorder.h"
 
@@ -82,6 +83,14 @@ public:
     void pauseAll();
     void resumeAll();
     bool paused() const;
+
+    // A sound made while it plays (a video's track), heard beside the channels at the root
+    // volume and held while the mixer is paused; one at a time, nullptr for none. A
+    // silent mixer leaves it unread.
+    void setStream(std::shared_ptr<PcmStream> stream);
+    const std::shared_ptr<PcmStream>& stream() const;
+    // The output's sample rate (what a stream is written at).
+    int frequency() const;
 
     const SoundManifest& manifest() const;
     bool has(std::string_view id) const { return manifest().contains(id); }

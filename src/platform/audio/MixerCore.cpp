@@ -58,11 +58,26 @@ bool MixerCore::init(MixerOptions options) {
     if (!backend_) backend_ = std::make_unique<SilentBackend>(channels);
     owner_.assign(static_cast<std::size_t>(backend_->channelCount()), 0);
     paused_ = false;
+    if (stream_) {
+        backend_->setStream(stream_);
+        backend_->setStreamVolume(master_);
+    }
     return !backend_->silent();
 }
 
+void MixerCore::setStream(std::shared_ptr<PcmStream> stream) {
+    stream_ = std::move(stream);
+    if (backend_) {
+        backend_->setStream(stream_);
+        backend_->setStreamVolume(master_);
+    }
+}
+
+int MixerCore::frequency() const { return backend_ ? backend_->frequency() : 44100; }
+
 void MixerCore::shutdown() {
     stopAll(SoundEvent::Kind::Stop);
+    stream_.reset();
     if (backend_) {
         backend_->close();
         backend_.reset();
@@ -218,6 +233,7 @@ void MixerCore::setOnComplete(std::uint64_t play, std::function<void()> callback
 void MixerCore::setMasterVolume(double volume) {
     master_ = clamp01(volume);
     if (backend_) {
+        backend_->setStreamVolume(master_);
         for (const auto& [gen, p] : plays_) {
             if (p.channel >= 0) backend_->setVolume(p.channel, p.volume * master_);
         }

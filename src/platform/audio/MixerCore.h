@@ -39,6 +39,9 @@ public:
     bool paused() const { return paused_; }
 
     const SoundManifest& manifest() const { return manifest_; }
+    void setStream(std::shared_ptr<PcmStream> stream);
+    const std::shared_ptr<PcmStream>& stream() const { return stream_; }
+    int frequency() const;
     void setRecorder(std::shared_ptr<SoundRecorder> r) { recorder_ = std::move(r); }
 
     // For Channel.
@@ -74,6 +77,7 @@ private:
     bool paused_ = false;
     bool updating_ = false;
     std::shared_ptr<SoundRecorder> recorder_;
+    std::shared_ptr<PcmStream> stream_;
 };
 
 }  // namespace platform::audio

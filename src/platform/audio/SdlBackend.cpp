@@ -173,9 +173,39 @@ void SdlBackend::stop(int channel) {
     releaseView(channel);
 }
 
+void SdlBackend::setStream(std::shared_ptr<PcmStream> stream) {
+    if (!open_) return;
+    const bool hook = stream != nullptr;
+    {
+        std::lock_guard lock(streamMutex_);
+        stream_ = std::move(stream);
+    }
+    Mix_HookMusic(hook ? &SdlBackend::onMixStream : nullptr, hook ? this : nullptr);
+}
+
+void SdlBackend::setStreamVolume(double volume) {
+    streamGain_.store(static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * 256)));
+}
+
+void SdlBackend::onMixStream(void* self, unsigned char* out, int len) {
+    auto* b = static_cast<SdlBackend*>(self);
+    std::memset(out, 0, static_cast<std::size_t>(len));
+    if (b->streamHeld_.load()) return;
+    std::lock_guard lock(b->streamMutex_);
+    if (!b->stream_ || b->bytesPerFrame_ != 4) return;  // 16-bit stereo only
+    const std::size_t frames = static_cast<std::size_t>(len) / 4;
+    auto* samples = reinterpret_cast<int16_t*>(out);
+    b->stream_->read(samples, frames);
+    const int gain = b->streamGain_.load();
+    if (gain != 256) {
+        for (std::size_t i = 0; i < frames * 2; ++i) samples[i] = static_cast<int16_t>(samples[i] * gain / 256);
+    }
+}
+
 void SdlBackend::pause() {
     if (!open_ || paused_) return;
     paused_ = true;
+    streamHeld_.store(true);
     Mix_Pause(-1);
     fallback_.pause();
 }
@@ -183,6 +213,7 @@ void SdlBackend::pause() {
 void SdlBackend::resume() {
     if (!open_ || !paused_) return;
     paused_ = false;
+    streamHeld_.store(false);
     Mix_Resume(-1);
     fallback_.resume();
 }
@@ -217,6 +248,11 @@ void SdlBackend::close() {
     if (!open_) return;
     open_ = false;
     for (int i = 0; i < channels_; ++i) sounding_[static_cast<std::size_t>(i)].store(0);
+    Mix_HookMusic(nullptr, nullptr);
+    {
+        std::lock_guard lock(streamMutex_);
+        stream_.reset();
+    }
     Mix_HaltChannel(-1);
     Mix_ChannelFinished(nullptr);
     for (int i = 0; i < channels_; ++i) releaseView(i);

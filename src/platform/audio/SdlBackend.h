@@ -50,8 +50,12 @@ public:
     void resume() override;
     void takeFinished(std::vector<int>& out) override;
     void close() override;
+    int frequency() const override { return frequency_; }
+    void setStream(std::shared_ptr<PcmStream> stream) override;
+    void setStreamVolume(double volume) override;
 
 private:
+    static void onMixStream(void* self, unsigned char* stream, int len);  // the audio thread
     SdlBackend(int channels, std::string driver, int frequency, int bytesPerFrame);
     static void onChannelFinished(int channel);  // the audio thread
     Mix_Chunk* chunkFor(const std::string& path);
@@ -79,6 +83,10 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::set<std::string> broken_;
     SilentBackend fallback_;
+    std::mutex streamMutex_;
+    std::shared_ptr<PcmStream> stream_;  // read by the audio thread under streamMutex_
+    std::atomic<int> streamGain_{256};
+    std::atomic<bool> streamHeld_{false};
 
     static std::atomic<SdlBackend*> active_;
 };

@@ -30,7 +30,7 @@ TEST(Resets, EverySingleInstanceIsListedAndTheTopLayerRunsFirst) {
          "controller.MoviesController", "controller.MouseTouch", "controller.ScreenSolution",
          "controller.sound.SoundCtrller", "controller.sound.ViewAndSound", "riloads.RiloAds",
          "permissionreq.PermissionRequest", "controller.HintController",
-         "controller.SoundHintController"},
+         "controller.SoundHintController", "media.MovieList", "media.MoviePlay", "media.NewVideoHint"},
         {"core.Ticker", "vo.DayNightListener", "vo.GameData", "vo.TownMapTable", "vo.RiloAdsConfig"},
     };
     for (size_t upper = 0; upper + 1 < layers.size(); ++upper) {
