@@ -34,9 +34,9 @@ void Locker::onConstructed() {
     } else {
         platform::log::warn(className() + ": no child door; it never opens");
     }
-    fill();
     addChild(container_);
     addChildContainer(container_);
+    fill();
 }
 
 void Locker::stow(const std::shared_ptr<platform::DisplayObject>& obj) {

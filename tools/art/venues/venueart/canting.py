@@ -38,10 +38,8 @@ def room():
     items += floor(3212, WIDTH, 774, KITCHEN_FLOOR, tile=dark(KITCHEN_FLOOR, 0.9))
     items += side_wall([(0, 0), (224, 0), (224, 778), (-4, 1280), (0, 1280)], dark(WALL, 0.9))
     # dining-room windows and pictures
-    for x in (420, 1020):
+    for x in (420, 760):
         items += window(x, 250, 300, 280)
-    items += picture(2000, 260, 240, 180, WOOD, [circle(2120, 350, 60, ORANGE, sw=4),
-                                                 rect(2060, 380, 120, 30, GREEN, sw=3, radius=10)])
     items += picture(2850, 260, 220, 180, WOOD, [path(poly([(2880, 420), (2960, 300), (3040, 420)]), GREEN, sw=4),
                                                  circle(3010, 310, 26, YELLOW, sw=3)])
     items += door(ENTRANCE[0], 680)
@@ -79,7 +77,7 @@ def build(lib):
                 + [rect(-250, -60, 30, 60, GREY, sw=4), rect(220, -60, 30, 60, GREY, sw=4)], "the conveyor belt")
 
     children = [inst(s, n, x=x, y=y) for n, s, x, y in dining.WALL]
-    children += [inst("canting.DrinkMachine", "drinkMachine", x=2235, y=690),
+    children += [inst("canting.DrinkMachine", "drinkMachine", x=2250, y=690),
                  inst("canting.ZiDongShouHuoJi", "ziDongShouHuoJi", x=3050, y=690)]
     children += [inst(s, n, x=x, y=y) for n, s, x, y in kitchen_objects.PLACES]
     name, sym, x, y = dining.COUNTER
@@ -102,7 +100,7 @@ def build(lib):
             "the restaurant's object layer: kitchen, storage, tables, chairs, trays tp1-tp5")
 
     top = [inst("canting.Room")]
-    top.append(inst("canting.Dinosaur", "dinosaur", x=640, y=570))
+    top.append(inst("canting.Dinosaur", "dinosaur", x=560, y=570))
     for name, x, y in LAMPS:
         top.append(inst("canting.Lamp1", name, x=x, y=y))
     top.append(inst("canting.ContainerView", "containerView"))

@@ -326,7 +326,7 @@ TABLES = [830, 1800, 2755]
 CHAIR_Y = 745
 DESK_Y = 790
 WALL = [
-    ("foodHolder", "canting.FoodHolder", 1400, 330), ("shuiGuoShiWu", "canting.ShuiGuoShiWu", 1585, 660),
+    ("shuiGuoShiWu", "canting.ShuiGuoShiWu", 1600, 510), ("foodHolder", "canting.FoodHolder", 2160, 215),
     ("guizi1", "canting.Locker1", 3556, 365), ("guizi2", "canting.Locker2", 3984, 365),
     ("guizi3", "canting.Locker3", 4009, 365), ("guizi4", "canting.Locker4", 5288, 395),
     ("fridgeTopper", "canting.FridgeTopper", 3500, 340), ("fridgeBottom", "canting.FridgeBottom", 3375, 670),
@@ -335,7 +335,7 @@ COUNTER = ("daZhuo", "canting.DaZhuo", 4325, 749)
 ON_COUNTER = [("chaoGuo", "canting.ChaoGuo", 110, 51), ("tangGuo", "canting.TangGuo", 410, 41),
               ("daWan", "canting.DaWan", -80, 73), ("jiangYouPing", "canting.JiangYouPing", -478, 60),
               ("tiaoWeiPing1", "canting.TiaoWeiPing1", -436, 60), ("tiaoWeiPing2", "canting.TiaoWeiPing2", -396, 60)]
-ON_RACK = [("cup1", "canting.Cup", 0, 0), ("cup2", "canting.Cup", 80, 0), ("plante1", "canting.Plante", 168, 0)]
+ON_RACK = [("rackCup1", "canting.Cup", 0, 0), ("rackCup2", "canting.Cup", 80, 0), ("rackPlante", "canting.Plante", 168, 0)]
 ON_SHELF = [("apple", "canting.Apple", -390, -22), ("orange", "canting.Orange", -300, -22),
             ("lemon", "canting.Lemon", 0, -22)]
 TRAY_AT = (4060, 794)
