@@ -121,13 +121,11 @@ def _produce_shelf():
         items.append(rect(x0, 0, x1 - x0, 140, light(GREEN, 0.7), stroke=False))
     for y in (-22, 134):
         items.append(rect(-470, y, 952, 18, WOOD, stroke=dark(WOOD), sw=4, radius=4))
-    # the pillars between the bays, each with a little fruit sign
+    # the pillars between the bays
     for cx in (-163, 171):
         items.append(rect(cx - 36, -150, 72, 280, light(WOOD, 0.15), stroke=dark(WOOD), sw=4, radius=8))
-        items.append(circle(cx, -90, 18, RED, sw=3))
-        items.append(path("M %d -108 Q %d -122 %d -118 Q %d -108 %d -108 Z" % (cx, cx + 6, cx + 16, cx + 10, cx),
-                          GREEN, sw=2))
-        items.append(circle(cx, 60, 18, ORANGE, sw=3))
+        items.append(line("M %d -130 L %d 110 M %d -130 L %d 110" % (cx - 12, cx - 12, cx + 12, cx + 12),
+                          light(WOOD, 0.4), 4))
     items.append(rect(-300, -214, 600, 52, YELLOW, stroke=dark(YELLOW), sw=5, radius=16))
     for i, c in enumerate((RED, ORANGE, YELLOW, GREEN, RED)):
         items.append(circle(-160 + i * 80, -188, 15, c, sw=3))
