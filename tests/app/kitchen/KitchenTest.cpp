@@ -11,6 +11,7 @@
 #include "app/events/DragEvent.h"
 #include "app/ui/RewardsCollection.h"
 #include "app/ui/base/BaseFloor.h"
+#include "app/ui/base/Reparent.h"
 #include "app/ui/base/SmallPerson.h"
 #include "app/ui/canting/ChaoGuo.h"
 #include "app/ui/canting/DinasorEggs.h"
@@ -49,9 +50,30 @@ protected:
         VenueTest::TearDown();
         testsupport::resetAppSingletons();
     }
+    // The object of that name anywhere in the restaurant's object layer (the fridge, the
+    // cupboards, the counter and the shelves keep theirs inside).
     template <class T>
     std::shared_ptr<T> at(const std::string& name) const {
-        return view->getChild<T>(name);
+        return std::dynamic_pointer_cast<T>(findIn(*view, name));
+    }
+    // The same, moved out into the object layer at its place on the stage and shown.
+    template <class T>
+    std::shared_ptr<T> loose(const std::string& name) const {
+        auto obj = at<T>(name);
+        if (!obj) return nullptr;
+        app::ui::base::moveKeepingPlace(*view, obj);
+        obj->setVisible(true);
+        return obj;
+    }
+    static std::shared_ptr<platform::DisplayObject> findIn(const platform::DisplayObjectContainer& in,
+                                                           const std::string& name) {
+        if (auto hit = in.getChildByName(name)) return hit;
+        for (const auto& c : in.children()) {
+            const auto* sub = dynamic_cast<const platform::DisplayObjectContainer*>(c.get());
+            if (!sub) continue;
+            if (auto hit = findIn(*sub, name)) return hit;
+        }
+        return nullptr;
     }
     std::shared_ptr<LuZao> burner(int n) const {
         return at<platform::DisplayObjectContainer>("luZaoTai")->getChild<LuZao>("luZao" + std::to_string(n));
@@ -364,7 +386,7 @@ TEST_F(Kitchen, DonenessMustPassTheEdibleLine) {
     EXPECT_FALSE(cake->isEated()) << "stays on the finger";
     cake->doCooking(1);
     EXPECT_DOUBLE_EQ(cake->doneness(), 0) << "an empty cake pan stays empty";
-    auto flour = at<Flour>("flour");
+    auto flour = loose<Flour>("flour");
     flour->setPosition(cake->x(), cake->y() - 60);
     flour->doAction(app::vo::ActionVo(app::vo::ActionVo::DRAG_MOVE));
     EXPECT_TRUE(cake->hasBatter()) << "flour over the empty tin";
@@ -373,11 +395,12 @@ TEST_F(Kitchen, DonenessMustPassTheEdibleLine) {
 // --- the pot ------------------------------------------------------------------------------
 
 TEST_F(Kitchen, ThePotShowsWhatCameLast) {
-    auto pot = at<TangGuo>("tangGuo");
+    auto pot = loose<TangGuo>("tangGuo");
     auto sink = at<ShuiCao>("shuiCao");
-    auto flour = at<Flour>("flour");
+    auto flour = loose<Flour>("flour");
     auto apple = at<Apple>("apple");
     const Point appleHome{apple->x(), apple->y()};
+    auto* const shelf = apple->parent();
     pot->fillWater();
     flour->setPosition(pot->x(), pot->y() - 60);
     flour->doAction(app::vo::ActionVo(app::vo::ActionVo::DRAG_MOVE));
@@ -393,7 +416,7 @@ TEST_F(Kitchen, ThePotShowsWhatCameLast) {
     EXPECT_FALSE(apple->visible());
     hs->advance(1100);
     EXPECT_TRUE(apple->visible());
-    EXPECT_EQ(apple->parent(), view.get());
+    EXPECT_EQ(apple->parent(), shelf) << "back where it was born";
     EXPECT_NEAR(apple->x(), appleHome.x, 0.01);
     pot->createBornInfo();
     pot->reborn();

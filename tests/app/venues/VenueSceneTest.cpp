@@ -92,12 +92,13 @@ TEST_F(Scenes, AToyDroppedOnAVenueFloorEndsWhereTheNoGoTablesAndTheGroundLinePut
         double x, foot;    // its foot's centre when dropped
         double endX, endFoot;
         const char* why;
+        bool onTable = false;
     };
     // The restaurant's far-left ground line at x 20: 1280 + (778 - 1280) x 24 / 228.
     const double lineAt20 = 1280 + (778.0 - 1280) * 24 / 228;
     const Row rows[] = {
         {"CanTingStore", 40, 300, 500, 300, 780, "rectangle 1: bottom 770 + 10"},
-        {"CanTingStore", 40, 800, 860, 800, 1053, "rows 4 and 7 push down in one pass"},
+        {"CanTingStore", 40, 800, 860, 800, 1053, "rows 4 and 7 push down in one pass", true},
         {"CanTingStore", 40, 20, 950, 20, lineAt20, "onto the ground line, below the stage"},
         {"MaXiTuanStore", 40, 3700, 1000, 3700, 1133, "row 5 reaches below the stage"},
         {"YouLeShiStore", 100, 850, 900, 1191, 900, "left edge 800 in row 8: out to the right, left edge 1141"},
@@ -114,13 +115,31 @@ TEST_F(Scenes, AToyDroppedOnAVenueFloorEndsWhereTheNoGoTablesAndTheGroundLinePut
         t->setPosition(r.x, r.foot);
         app::vo::TouchedPointItem item;
         item.view = t;
+        // A drop there goes to the dining table's top, which takes nothing while hidden: the
+        // floor's own placement is what the no-go rectangles decide.
+        const auto table = r.onTable ? scene->objects()->getChildByName("desk1") : nullptr;
+        if (table) table->setVisible(false);
         scene->handleDrop(item);
+        if (table) table->setVisible(true);
         hs->advance(4000);
         EXPECT_EQ(t->parent(), scene->objects().get()) << "laid on the ground";
         EXPECT_NEAR(t->x(), r.endX, 0.01);
         EXPECT_NEAR(t->y(), r.endFoot, 0.01);
         scene->removeFromParent();
     }
+    // Let go over the first table, the same toy lies on its top where it was let go.
+    auto restaurant = show<Store>("CanTingStore");
+    ASSERT_TRUE(restaurant);
+    auto t = toy(40, 100);
+    t->setPosition(800, 860);
+    app::vo::TouchedPointItem item;
+    item.view = t;
+    restaurant->handleDrop(item);
+    hs->advance(1000);
+    const auto table = restaurant->objects()->getChild<platform::DisplayObjectContainer>("desk1");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(t->parent(), table->getChildByName("container").get());
+    EXPECT_NEAR(t->localToGlobal({0, 0}).y, restaurant->objects()->localToGlobal({0, 860}).y, 0.01);
 }
 
 TEST(VenueSlices, TheGameRoomIsCutIntoStepsOfOnePointTwoWindowsEachDrawnTwentyWider) {

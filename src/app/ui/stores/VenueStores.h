@@ -25,7 +25,7 @@ public:
 
 protected:
     void initData() override;
-    // The base step; the five trays are stacked by the tray's own class once it exists.
+    // The base step, then the five trays tp1-tp5 of containerView stacked into one pile on tp1.
     void initUI() override;
 };
 

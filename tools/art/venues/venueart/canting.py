@@ -1,16 +1,16 @@
 """The restaurant, CanTingStore (5303 wide): a dining room of three tables with six chairs
 on the left and in the middle, the kitchen on the right (fridge, stove, sink, oven, toaster,
-cupboards, drink and vending machines, a conveyor belt and a counter in front), the dinosaur
+cupboards, drink and vending machines, a conveyor belt and a serving counter in front), the dinosaur
 corner by the left wall, the two ceiling lamps and the night overlay CanTingDark.
 
 The back wall ends where the no-go rectangles 1-3 end (y 770, 680, 774); the tables stand on
 rectangles 4-9 (tops from y 804, legs to 1043) with the no-push-up bands 12-14 around them;
-the conveyor belt and the counter in front stand on rectangles 10 and 11."""
+the conveyor belt and the serving counter in front stand on rectangles 10 and 11."""
+from . import dining
 from . import kitchen as kitchen_objects
-from .kit import (BLUE, CREAM, GREEN, GREY, INK, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW,
-                  cabinet, chair, circle, dark, door, ellipse, floor, hanging_lamp_body, inst,
-                  lamp_symbol, light, line, overlay, path, picture, placeholder, poly, rect,
-                  shelf_unit, side_wall, star, table_top, wall_band, window)
+from .kit import (BLUE, GREEN, GREY, INK, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW,
+                  circle, dark, door, floor, hanging_lamp_body, inst, lamp_symbol, light, line,
+                  overlay, path, picture, placeholder, poly, rect, side_wall, wall_band, window)
 
 WIDTH = 5303
 WALL = "#FFE3B3"
@@ -19,7 +19,6 @@ FLOOR = "#E9B97A"
 KITCHEN_FLOOR = "#CFD8DC"
 
 LAMPS = [("lamp1", 870, 300), ("lamp2", 4300, 300)]
-TABLES = [(680, 830), (1650, 1800), (2602, 2752)]   # (top's left edge, centre x)
 ENTRANCE = (2535, 728)
 
 
@@ -39,10 +38,8 @@ def room():
     items += floor(3212, WIDTH, 774, KITCHEN_FLOOR, tile=dark(KITCHEN_FLOOR, 0.9))
     items += side_wall([(0, 0), (224, 0), (224, 778), (-4, 1280), (0, 1280)], dark(WALL, 0.9))
     # dining-room windows and pictures
-    for x in (420, 1020):
+    for x in (420, 760):
         items += window(x, 250, 300, 280)
-    items += picture(2000, 260, 240, 180, WOOD, [circle(2120, 350, 60, ORANGE, sw=4),
-                                                 rect(2060, 380, 120, 30, GREEN, sw=3, radius=10)])
     items += picture(2850, 260, 220, 180, WOOD, [path(poly([(2880, 420), (2960, 300), (3040, 420)]), GREEN, sw=4),
                                                  circle(3010, 310, 26, YELLOW, sw=3)])
     items += door(ENTRANCE[0], 680)
@@ -58,24 +55,13 @@ def room():
     return items
 
 
-def _fridge(lib):
-    w, h = 220, 520
-    body = lambda top, hh: [rect(-w / 2, top, w, hh, WHITE, stroke="#A9B7C2", sw=6, radius=18),
-                            rect(w / 2 - 40, top + 30, 16, min(120, hh - 60), "#A9B7C2", stroke=False, radius=6)]
-    placeholder(lib, "canting.FridgeTopper", body(-h, 200) + [circle(-40, -h + 100, 22, TEAL, stroke=False, alpha=0.6)],
-                "the fridge's upper half (two shelves and an egg rack behind the door)")
-    placeholder(lib, "canting.FridgeBottom", body(-h + 200, 320) + [rect(-60, -140, 80, 14, TEAL, stroke=False)],
-                "the fridge's lower half (four slots behind the door)")
-
-
 def build(lib):
     lib.art("canting.Room", room(), "the restaurant's walls, floor, windows, door and hood")
     lamp_symbol(lib, "canting.Lamp1", "ui.canting.Lamp1", hanging_lamp_body(ORANGE, 300), (0, 0, 26),
                 2, hit=(-80, -80, 160, 120), note="restaurant ceiling lamp: 1 dark, 2 lit; the shade is the tap area `lamp`")
 
-    _fridge(lib)
     kitchen_objects.build(lib)
-    placeholder(lib, "canting.Locker", cabinet(200, 240, light(BLUE, 0.3)), "a kitchen cupboard with a door")
+    dining.build(lib)
     placeholder(lib, "canting.DrinkMachine", [rect(-170, -420, 340, 420, BLUE, sw=6, radius=16),
                                               rect(-150, -400, 300, 120, light(BLUE, 0.5), sw=4, radius=10)]
                 + [rect(-130 + i * 95, -270, 70, 60, [ORANGE, PINK, GREEN][i], sw=4, radius=8) for i in range(3)]
@@ -89,50 +75,32 @@ def build(lib):
     placeholder(lib, "canting.ChuanSongDai", [rect(-290, -120, 580, 60, INK, sw=5, radius=30)]
                 + [circle(-260 + i * 74, -90, 20, GREY, sw=3) for i in range(8)]
                 + [rect(-250, -60, 30, 60, GREY, sw=4), rect(220, -60, 30, 60, GREY, sw=4)], "the conveyor belt")
-    placeholder(lib, "canting.Counter", [rect(-245, -290, 490, 290, light(WOOD, 0.2), sw=6, radius=12),
-                                         rect(-260, -300, 520, 34, WOOD, sw=5, radius=10)], "the kitchen's front counter")
-    placeholder(lib, "canting.ShuiGuoShiWu", shelf_unit(480, 420, WOOD, 3, [RED, YELLOW, GREEN, ORANGE]),
-                "the shelf unit with three bays")
-    placeholder(lib, "canting.FoodHolder", [rect(-120, -140, 240, 140, light(WOOD, 0.3), sw=5, radius=12),
-                                            ellipse(0, -150, 120, 20, WHITE, sw=4)], "the food holder")
-    placeholder(lib, "canting.DaZhuo", table_top(-150, -239, 300, 239, WOOD), "the big table")
-    placeholder(lib, "canting.Desk", table_top(-150, -239, 300, 239, light(WOOD, 0.2)), "a dining table")
-    placeholder(lib, "canting.Table", table_top(-150, -239, 300, 239, dark(WOOD, 0.95)), "a dining table")
-    placeholder(lib, "canting.Chair", chair(RED), "a dining chair")
-    placeholder(lib, "canting.ChairR", chair(RED, back_left=False), "a dining chair facing left")
-    placeholder(lib, "canting.TuoPan", [rect(-90, -16, 180, 16, light(ORANGE, 0.3), sw=4, radius=8)], "a tray")
-    placeholder(lib, "canting.Cup", [rect(-26, -60, 52, 60, WHITE, stroke=GREY, sw=4, radius=10)], "a cup")
-    placeholder(lib, "canting.Plante", [ellipse(0, -10, 60, 14, WHITE, stroke=GREY, sw=4)], "a plate")
 
-    kitchen = [
-        ("fridgeTopper", "canting.FridgeTopper", 3370, 774), ("fridgeBottom", "canting.FridgeBottom", 3370, 774),
-        ("guizi1", "canting.Locker", 3640, 470), ("guizi2", "canting.Locker", 3860, 470),
-        ("guizi3", "canting.Locker", 4080, 470), ("guizi4", "canting.Locker", 5150, 520),
-        ("drinkMachine", "canting.DrinkMachine", 2000, 690), ("ziDongShouHuoJi", "canting.ZiDongShouHuoJi", 3050, 690),
-        ("shuiGuoShiWu", "canting.ShuiGuoShiWu", 1500, 772), ("foodHolder", "canting.FoodHolder", 2260, 690),
-        ("cup1", "canting.Cup", 2220, 550), ("cup2", "canting.Cup", 2290, 550),
-        ("plante1", "canting.Plante", 2240, 690 - 150),
-    ]
-    children = [inst(s, n, x=x, y=y) for n, s, x, y in kitchen]
+    children = [inst(s, n, x=x, y=y) for n, s, x, y in dining.WALL]
+    children += [inst("canting.DrinkMachine", "drinkMachine", x=2250, y=690),
+                 inst("canting.ZiDongShouHuoJi", "ziDongShouHuoJi", x=3050, y=690)]
     children += [inst(s, n, x=x, y=y) for n, s, x, y in kitchen_objects.PLACES]
-    # the trays start as a pile on the front counter; the scene stacks them on tp1
+    name, sym, x, y = dining.COUNTER
+    children.append(inst(sym, name, x=x, y=y))
+    # the trays start as a pile on the serving counter; the scene stacks them on tp1
     for i in range(1, 6):
-        children.append(inst("canting.TuoPan", "tp%d" % i, x=4093, y=806 - (i - 1) * 2))
-    chairs = [590, 1070, 1560, 2040, 2510, 2995]
-    for i, (left, cx) in enumerate(TABLES):
-        name, sym = [("desk", "canting.Desk"), ("daZhuo", "canting.DaZhuo"), ("table3", "canting.Table")][i]
-        children.append(inst(sym, name, x=cx, y=1043))
+        children.append(inst("canting.TuoPan", "tp%d" % i, x=dining.TRAY_AT[0], y=dining.TRAY_AT[1] - (i - 1) * 2))
+    chairs = []
+    for cx in dining.TABLES:
+        chairs += [cx - 260, cx + 260]
+    for i, cx in enumerate(dining.TABLES):
+        children.append(inst("canting.Desk", "desk%d" % (i + 1), x=cx, y=dining.DESK_Y))
     # the lock's fifth diamond (engine.json's Diamond5), half hidden behind the first chair
-    children.append(inst("Diamond5", "diamond5", x=chairs[0] + 55, y=1010 - 48))
+    children.append(inst("Diamond5", "diamond5", x=chairs[0] + 55, y=1000))
     for i, x in enumerate(chairs):
-        children.append(inst("canting.Chair" if i % 2 == 0 else "canting.ChairR", "chair%d" % (i + 1), x=x, y=1010))
-    children.append(inst("canting.ChuanSongDai", "chuanSongDai", x=3562, y=1075))
-    children.append(inst("canting.Counter", "counter", x=4093, y=1109))
+        children.append(inst("canting.Chair" if i % 2 == 0 else "canting.ChairR", "chair%d" % (i + 1),
+                             x=x, y=dining.CHAIR_Y))
+    children.append(inst("canting.ChuanSongDai", "chuanSongDai", x=3505, y=1075))
     lib.add("canting.ContainerView", {"content": children},
-            "the restaurant's object layer: kitchen, tables, chairs, trays tp1-tp5")
+            "the restaurant's object layer: kitchen, storage, tables, chairs, trays tp1-tp5")
 
     top = [inst("canting.Room")]
-    top.append(inst("canting.Dinosaur", "dinosaur", x=640, y=570))
+    top.append(inst("canting.Dinosaur", "dinosaur", x=560, y=570))
     for name, x, y in LAMPS:
         top.append(inst("canting.Lamp1", name, x=x, y=y))
     top.append(inst("canting.ContainerView", "containerView"))

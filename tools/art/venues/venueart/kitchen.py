@@ -406,20 +406,17 @@ def build(lib):
 
 # Where the kitchen's objects stand in the restaurant's object layer (instance, symbol, x, y).
 PLACES = [
-    ("shuiCao", "canting.ShuiCao", 4250, 490), ("luZaoTai", "canting.LuZaoTai", 4720, 782),
+    ("shuiCao", "canting.ShuiCao", 4285, 490), ("luZaoTai", "canting.LuZaoTai", 4720, 782),
     ("weiBoLu", "canting.WeiBoLu", 5110, 782),
     ("kaoMianBaoJi", "canting.KaoMianBaoJi", 3720, 552), ("mianBao", "canting.MianBao", 3920, 640),
-    ("chaoGuo", "canting.ChaoGuo", 4560, 880), ("tangGuo", "canting.TangGuo", 4880, 876),
-    ("dinasorEggs", "canting.DinasorEggs", 430, 1000),
-    ("egg1", "canting.Egg", 3540, 640), ("egg2", "canting.Egg", 3590, 640), ("flour", "canting.Flour", 4010, 640),
-    ("fish", "canting.Fish", 5010, 542), ("xia", "canting.Xia", 5110, 542), ("niuRou", "canting.NiuRou", 5200, 542),
+    ("dinasorEggs", "canting.DinasorEggs", 400, 1000),
     ("pizza", "canting.Pizza", 5170, 930), ("cakePan", "canting.CakePan", 5020, 935),
-    ("apple", "canting.Apple", 3875, 806), ("orange", "canting.Orange", 3930, 806), ("lemon", "canting.Lemon", 3985, 806),
-    ("jiangYouPing", "canting.JiangYouPing", 4215, 806), ("tiaoWeiPing1", "canting.TiaoWeiPing1", 4260, 806),
-    ("tiaoWeiPing2", "canting.TiaoWeiPing2", 4305, 806), ("daWan", "canting.DaWan", 4440, 1010),
 ]
+# The eggs, the fish, the beef and the shrimp start in the fridge, the flour in a cupboard,
+# the fruit on the produce shelf, the pan, the pot, the bowl and the bottles on the serving
+# counter (venueart/dining.py).
 
 # The worktop under the toaster and the bread bag, part of the room picture.
-WORKTOP = [rect(3490, 640, 560, 136, light(WOOD, 0.3), stroke=WOOD, sw=5, radius=6),
-           rect(3480, 628, 580, 20, WOOD, sw=4, radius=6)] + \
-    [rect(3510 + i * 180, 664, 160, 96, light(WOOD, 0.45), stroke=WOOD, sw=4, radius=6) for i in range(3)]
+WORKTOP = [rect(3550, 640, 500, 136, light(WOOD, 0.3), stroke=WOOD, sw=5, radius=6),
+           rect(3545, 628, 515, 20, WOOD, sw=4, radius=6)] + \
+    [rect(3566 + i * 160, 664, 146, 96, light(WOOD, 0.45), stroke=WOOD, sw=4, radius=6) for i in range(3)]
