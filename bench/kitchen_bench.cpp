@@ -45,6 +45,21 @@ struct Kitchen {
         w.game->curStore()->handleDrop(item, nullptr);
     }
 
+    // The first `T` named `name` anywhere under `root` (the pan stands on the counter, the
+    // fish lies in the fridge).
+    template <class T>
+    static std::shared_ptr<T> find(const platform::DisplayObjectContainer& root, const std::string& name) {
+        for (const auto& child : root.children()) {
+            if (child->name() == name) {
+                if (auto hit = std::dynamic_pointer_cast<T>(child)) return hit;
+            }
+            if (auto c = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
+                if (auto hit = find<T>(*c, name)) return hit;
+            }
+        }
+        return nullptr;
+    }
+
     Kitchen() {
         if (!w.error.empty()) {
             error = w.error;
@@ -54,9 +69,9 @@ struct Kitchen {
         auto stove = objects ? objects->getChild<platform::DisplayObjectContainer>("luZaoTai") : nullptr;
         burner1 = stove ? stove->getChild<LuZao>("luZao1") : nullptr;
         burner2 = stove ? stove->getChild<LuZao>("luZao2") : nullptr;
-        pan = objects ? objects->getChild<ChaoGuo>("chaoGuo") : nullptr;
-        sink = objects ? objects->getChild<ShuiCao>("shuiCao") : nullptr;
-        auto fish = objects ? objects->getChild<Fish>("fish") : nullptr;
+        pan = objects ? find<ChaoGuo>(*objects, "chaoGuo") : nullptr;
+        sink = objects ? find<ShuiCao>(*objects, "shuiCao") : nullptr;
+        auto fish = objects ? find<Fish>(*objects, "fish") : nullptr;
         if (!burner1 || !burner2 || !pan || !sink || !fish) {
             error = "a burner, the pan, the sink or the fish is missing";
             return;
