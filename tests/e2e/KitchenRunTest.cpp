@@ -1,12 +1,14 @@
 // The built program, headless, from the start scene into the restaurant by its door: two
-// characters out of the drawer; the pan set on a lit burner and a fish in it (hot air after
-// 600 ms); the fish fed to a character (home again, raw, a second later); a bread from the
-// bag into the toaster, popped after three seconds and fed to a character; the pizza baked
-// behind the shut oven door; the bowl carried under the running tap; the fish cooked again,
-// carried to the restaurant's far end (the scene scrolling on while it is held at the edge)
-// and fed to the dinosaur (medal 12); then all six dinosaur eggs tapped: one baby.
-// Things are carried well inside the window, or taken there at once, so that only the held
-// fish scrolls the scene; the manual clock makes every position the same on each run.
+// characters out of the drawer; the pan set from the serving counter on a lit burner and a
+// fish from the opened fridge in it (hot air after 600 ms); the fish fed to a character (home
+// in the fridge again, raw, a second later); a bread from the bag into the toaster, popped
+// after three seconds and fed to a character; the scene along to the kitchen's right end, the
+// pizza baked behind the shut oven door; the bowl carried under the running tap; the scene
+// back to the fridge, the fish cooked again, carried to the restaurant's far end (the scene
+// scrolling on while it is held at the edge) and fed to the dinosaur (medal 12); then all six
+// dinosaur eggs tapped: one baby. Things are carried well inside the window, or taken there
+// at once, so that only the held fish and the drags on bare wall or floor scroll the scene;
+// the manual clock makes every position the same on each run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,12 +97,13 @@ struct Script {
     static std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
     Script& tap(int x, int y) { return line("press mouse " + at(x, y)).line("release mouse " + at(x, y)); }
     Script& shot(const std::string& name) { return line("shot " + name).line("dump " + name); }
-    Script& drag(int dx) {
+    // The scene dragged by dx from near the window's edge at height y, held still before the lift.
+    Script& drag(int dx, int y = 400) {
         const int from = dx < 0 ? 1850 : 70;
-        line("press mouse " + at(from, 400));
-        line("move mouse " + at(from + dx, 400) + " " + std::to_string(std::abs(dx) * 5 / 6));
+        line("press mouse " + at(from, y));
+        line("move mouse " + at(from + dx, y) + " " + std::to_string(std::abs(dx) * 5 / 6));
         wait(300);
-        line("release mouse " + at(from + dx, 400));
+        line("release mouse " + at(from + dx, y));
         return wait(1500);
     }
     Script& carry(int x0, int y0, int x1, int y1, int ms) {
@@ -119,36 +122,43 @@ struct Script {
 TEST(KitchenRun, CookingFeedingToastingBakingTheTapTheDinosaurAndItsEggsFromTheStartScene) {
     Script s;
     s.wait(10500).tap(960, 760).wait(2600);
-    // In by the door; along to the kitchen; two characters out of the drawer.
+    // In by the door; along to the kitchen, the fridge at the left; two characters out of the
+    // drawer (the fox lands behind the counter, its mouth near (1000, 690)).
     s.drag(-1400).tap(1380, 750).wait(500).tap(1380, 750).wait(2500).shot("01-restaurant");
-    s.drag(-2000).shot("02-kitchen");
+    s.drag(-1400).shot("02-kitchen");
     s.tap(1175, 1050).wait(600);
     s.outOfDrawer(960, 939, 1000, 600).wait(900);
     s.outOfDrawer(835, 960, 1250, 600).wait(900);
     s.tap(1175, 752).wait(800).shot("03-two-out");
-    // The pan onto the first burner, the fish into it.
-    s.carry(1241, 875, 1197, 422, 300).wait(1500).shot("04-pan-on");
-    s.jump(1632, 519, 1197, 425).wait(600).shot("05-hot-air");
-    // The fish, cooked, to the first character's mouth.
-    s.carry(1197, 442, 1000, 776, 400).wait(100).shot("06-fed").wait(1100).shot("07-fish-home");
+    // The pan from the counter onto the first burner; the fridge's lower door open, the fish
+    // from it into the pan.
+    s.carry(1340, 790, 1487, 422, 300).wait(1500).shot("04-pan-on");
+    s.tap(290, 650).wait(600);
+    s.jump(216, 603, 1487, 425).wait(600).shot("05-hot-air");
+    // The fish, cooked, to the fox's mouth.
+    s.carry(1487, 442, 1000, 690, 400).wait(100).shot("06-fed").wait(1100).shot("07-fish-home");
     // A bread from the bag into the toaster; popped, taken out and fed.
-    s.jump(537, 565, 352, 545).wait(1500).shot("08-toasting").wait(1700).shot("09-popped");
-    s.line("press mouse 335 420").line("move mouse 700 600").line("move mouse 1000 776 400").line("release mouse 1000 776");
+    s.jump(827, 565, 642, 545).wait(1500).shot("08-toasting").wait(1700).shot("09-popped");
+    s.line("press mouse 625 420").line("move mouse 700 600").line("move mouse 1000 690 400").line("release mouse 1000 690");
     s.wait(300).shot("10-bread-eaten");
-    // The oven: open, the pizza onto the rack, shut, baked.
+    // Along to the kitchen's right end (the drag on the wall under the hood). The oven: open,
+    // the pizza onto the rack, shut, baked.
+    s.drag(-400, 200);
     s.tap(1640, 720).wait(300);
     s.jump(1787, 916, 1713, 679).wait(300).shot("11-pizza-in");
     s.tap(1620, 764).wait(2500).shot("12-baking").wait(2700).shot("13-baked");
-    // The tap on, the bowl under it.
-    s.tap(867, 700).wait(1000);
-    s.carry(1057, 984, 892, 480, 400).wait(200).shot("14-bowl-under-tap");
-    // The fish cooked again and carried to the dinosaur.
-    s.jump(1632, 519, 1197, 425).wait(700);
-    s.line("press mouse 1197 442").line("move mouse 700 600 300").line("move mouse 60 600 300").wait(8000).shot("15-at-the-far-end");
-    s.line("move mouse 1170 490 400").wait(100).shot("16-dinosaur-fed").line("release mouse 1170 490");
+    // The tap on (a press on the sink), the bowl from the counter under it.
+    s.tap(1000, 560).wait(1000);
+    s.carry(862, 796, 927, 480, 400).wait(200).shot("14-bowl-under-tap");
+    // Back to the open fridge (the drag on the floor before it); the fish cooked again and
+    // carried to the dinosaur.
+    s.drag(300, 880);
+    s.jump(340, 601, 1611, 425).wait(700);
+    s.line("press mouse 1611 442").line("move mouse 700 600 300").line("move mouse 60 600 300").wait(8000).shot("15-at-the-far-end");
+    s.line("move mouse 1060 470 400").wait(100).shot("16-dinosaur-fed").line("release mouse 1060 470");
     s.wait(3000).shot("17-medal").tap(120, 100).wait(800).shot("18-collection-closed");
     // The six eggs.
-    const int eggs[6][2] = {{260, 949}, {328, 959}, {396, 949}, {464, 959}, {532, 949}, {600, 959}};
+    const int eggs[6][2] = {{230, 949}, {298, 959}, {366, 949}, {434, 959}, {502, 949}, {570, 959}};
     for (const auto& e : eggs) s.tap(e[0], e[1]).wait(300);
     s.wait(2000).shot("19-eggs");
 
@@ -182,12 +192,12 @@ TEST(KitchenRun, CookingFeedingToastingBakingTheTapTheDinosaurAndItsEggsFromTheS
     // Fed, gone home, back raw.
     EXPECT_EQ(countOf(log.substr(0, log.find("shot 06-fed")), "show fx,FX_EAT"), 1);
     const json fed = run.dump("06-fed");
-    const json* away = inVenue(fed, {"containerView", "fish"});
-    ASSERT_TRUE(away) << "the fish is back in the room";
+    const json* away = inVenue(fed, {"fridgeBottom", "container", "fish"});
+    ASSERT_TRUE(away) << "the fish is back in the fridge";
     EXPECT_FALSE(shown(away)) << "waiting to fall in";
     const json home = run.dump("07-fish-home");
-    EXPECT_TRUE(shown(inVenue(home, {"containerView", "fish"})));
-    EXPECT_EQ(alphaOf(inVenue(home, {"containerView", "fish", "shou"})), 0) << "raw again";
+    EXPECT_TRUE(shown(inVenue(home, {"fridgeBottom", "container", "fish"})));
+    EXPECT_EQ(alphaOf(inVenue(home, {"fridgeBottom", "container", "fish", "shou"})), 0) << "raw again";
 
     // The toast.
     const json popped = run.dump("09-popped");
