@@ -6,9 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/Resets.h"
-#include "platform/core/Assets.h"
+#include "app/vo/AssetTable.h"
 #include "platform/core/Log.h"
-#include "platform/storage/FileOps.h"
 
 namespace app::vo {
 
@@ -46,14 +45,7 @@ bool symbolName(std::string_view s) {
 
 const RiloAdsConfig& RiloAdsConfig::instance() {
     if (!g_table) {
-        std::optional<std::string> t = g_testText;
-        if (!t) {
-            const std::string file = platform::assets::path(FILE_NAME);
-            auto read = platform::storage::PosixFileOps().readFile(file, MAX_BYTES);
-            if (!read) warn("cannot read " + file + ": " + read.error());
-            else if (!*read) warn("no " + file + ": no house ads");
-            else t = **read;
-        }
+        const std::optional<std::string> t = readAssetTable(g_testText, FILE_NAME, MAX_BYTES, "vo.RiloAdsConfig", "no house ads");
         g_table = std::make_unique<RiloAdsConfig>(t ? parse(*t) : RiloAdsConfig{});
     }
     return *g_table;

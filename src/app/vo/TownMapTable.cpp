@@ -5,9 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/Resets.h"
-#include "platform/core/Assets.h"
+#include "app/vo/AssetTable.h"
 #include "platform/core/Log.h"
-#include "platform/storage/FileOps.h"
 
 namespace app::vo {
 
@@ -25,14 +24,7 @@ std::string text(const nlohmann::json& obj, const char* key) {
 
 const TownMapTable& TownMapTable::instance() {
     if (!g_table) {
-        std::optional<std::string> t = g_testText;
-        if (!t) {
-            const std::string file = platform::assets::path(FILE_NAME);
-            auto read = platform::storage::PosixFileOps().readFile(file, MAX_BYTES);
-            if (!read) warn("cannot read " + file + ": " + read.error());
-            else if (!*read) warn("no " + file + ": the town map opens no store pages");
-            else t = **read;
-        }
+        const std::optional<std::string> t = readAssetTable(g_testText, FILE_NAME, MAX_BYTES, "vo.TownMapTable", "the town map opens no store pages");
         g_table = std::make_unique<TownMapTable>(t ? parse(*t) : TownMapTable{});
     }
     return *g_table;
