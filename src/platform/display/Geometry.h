@@ -37,6 +37,8 @@ struct Rect {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    // The rectangle with `by` more on every side.
+    Rect grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
     bool contains(double px, double py) const {
         return px >= x && px < x + width && py >= y && py < y + height;
     }

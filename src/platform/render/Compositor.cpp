@@ -39,22 +39,11 @@ SDL_Rect toSdl(const Rect& r) {
             static_cast<int>(r.height)};
 }
 
-Rect grown(const Rect& r, double by) {
-    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
-
 // A scroll rectangle's device box (axis-aligned here), on whole pixels.
 Rect scrollBox(const Rect& sr, const Matrix& toDevice) {
     const Rect d = toDevice.apply(sr);
     const double l = std::round(d.x), t = std::round(d.y);
     return {l, t, std::round(d.right()) - l, std::round(d.bottom()) - t};
-}
-
-uint64_t mix(uint64_t h, uint64_t v) {
-    Signature s;
-    s.h = h;
-    s.add(v);
-    return s.h;
 }
 
 }  // namespace
@@ -122,7 +111,7 @@ bool Compositor::compose(const DisplayObject& root, int width, int height, uint3
     damage_.clear();
     covers_.clear();
     warm_.clear();
-    warmRegion_ = grown(view_, std::max(0.0, options.warmMargin));
+    warmRegion_ = view_.grown(std::max(0.0, options.warmMargin));
     surveyInside(root, Matrix{}, 1.0, view_, warmRegion_, 0);
     for (const Drawn& d : drawnBefore_) {
         auto cache = d.cache.lock();
@@ -203,7 +192,7 @@ void Compositor::surveyChild(const DisplayObject& obj, const Matrix& parentToDev
     const auto& paint = obj.paintBounds();
     if (!paint) return;
     const Matrix toDevice = parentToDevice * obj.localMatrix();
-    const Rect reach = grown(toDevice.apply(*paint), 2);
+    const Rect reach = toDevice.apply(*paint).grown(2);
     const bool seen = reach.intersects(clip);
     if (!seen) {
         ++stats_.culled;
@@ -237,7 +226,7 @@ void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, 
         if (inner.isEmpty() && innerWarm.isEmpty()) return;
     }
     if (const auto own = obj.ownBounds(); own && !own->isEmpty()) {
-        const Rect reach = grown(toDevice.apply(*own), 2);
+        const Rect reach = toDevice.apply(*own).grown(2);
         if (reach.intersects(inner)) {
             Signature key;
             key.add(obj.contentVersion());
@@ -257,7 +246,7 @@ void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, 
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
         uint64_t index = 0;
         for (const auto& child : c->children()) {
-            surveyChild(*child, toDevice, alpha, inner, innerWarm, mix(path, ++index));
+            surveyChild(*child, toDevice, alpha, inner, innerWarm, mixed(path, ++index));
         }
     }
 }
@@ -370,7 +359,7 @@ void Compositor::drawChild(const DisplayObject& obj, const Matrix& parentToDevic
     if (!paint) return;
     const Matrix toDevice = parentToDevice * obj.localMatrix();
     // The whole subtree misses the part being drawn: skip it unvisited.
-    if (!grown(toDevice.apply(*paint), 2).intersects(clip_)) return;
+    if (!toDevice.apply(*paint).grown(2).intersects(clip_)) return;
     if (needsFlattening(obj) || (obj.scrollRect() && !axisAligned(toDevice))) {
         drawFlattened(obj, toDevice, alpha);
         return;

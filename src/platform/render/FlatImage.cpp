@@ -20,21 +20,10 @@ bool sameLinear(const Matrix& a, const Matrix& b) {
 
 Rect moved(const Rect& r, double dx, double dy) { return {r.x + dx, r.y + dy, r.width, r.height}; }
 
-Rect grown(const Rect& r, double by) {
-    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
-
 bool nearlySame(const Rect& a, const Rect& b) {
     constexpr double e = 1e-6;
     return std::abs(a.x - b.x) < e && std::abs(a.y - b.y) < e && std::abs(a.width - b.width) < e &&
            std::abs(a.height - b.height) < e;
-}
-
-uint64_t mixed(uint64_t h, uint64_t v) {
-    Signature s;
-    s.h = h;
-    s.add(v);
-    return s.h;
 }
 
 }  // namespace
@@ -197,7 +186,7 @@ std::vector<uint64_t> FlatImage::tileKeys(const DisplayObject& obj) const {
         hashNode(s, *child, false);
         const auto& paint = child->paintBounds();
         if (!paint) continue;
-        const Rect box = grown((drawnAt_ * child->localMatrix()).apply(*paint), 2);
+        const Rect box = (drawnAt_ * child->localMatrix()).apply(*paint).grown(2);
         const int c0 = std::max(0, static_cast<int>(std::floor((box.x - gridX_) / kTileSide)));
         const int c1 = std::min(cols_ - 1, static_cast<int>(std::floor((box.right() - gridX_) / kTileSide)));
         const int r0 = std::max(0, static_cast<int>(std::floor((box.y - gridY_) / kTileSide)));
@@ -225,7 +214,7 @@ void FlatImage::makeTile(Compositor& c, const DisplayObject& obj, int index, uin
     ++c.frameStats().flattened;
     // A pixel of the neighbours' content on each side, so that tiles meet without a seam
     // when they are drawn between whole pixels.
-    const Rect clip = grown(tileBox(index % cols_, index / cols_), 1);
+    const Rect clip = tileBox(index % cols_, index / cols_).grown(1);
     int ox = 0, oy = 0;
     cairo_surface_t* img = flattenToImage(obj, drawnAt_, clip, ox, oy);
     if (!img) {
@@ -283,7 +272,7 @@ void FlatImage::drawTiled(Compositor& c, const DisplayObject& obj, const Matrix&
     if (aheadFrame_ == c.frame()) return;
     aheadFrame_ = c.frame();
     const Rect view = moved(c.viewClip(), -dx, -dy);
-    const Rect around = grown(view, kTileSide);
+    const Rect around = view.grown(kTileSide);
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < cols_; ++col) {
             const Rect box = tileBox(col, row);

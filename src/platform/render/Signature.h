@@ -20,6 +20,14 @@ struct Signature {
     }
 };
 
+// `h` with `v` mixed in.
+inline uint64_t mixed(uint64_t h, uint64_t v) {
+    Signature s;
+    s.h = h;
+    s.add(v);
+    return s.h;
+}
+
 // Hashes `obj`'s subtree into `s`. `self`: the flattened object itself, whose own transform,
 // alpha, visibility and blend are applied when its picture is drawn and so do not change
 // the picture.
