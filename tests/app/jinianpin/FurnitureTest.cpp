@@ -9,6 +9,9 @@
 #include "app/ui/jinianpindian/ShopToys.h"
 #include "app/ui/jinianpindian/XiaoChou.h"
 #include "platform/library/Domain.h"
+#include "support/Must.h"
+
+using testsupport::must;
 
 namespace shop {
 namespace {
@@ -93,10 +96,10 @@ TEST_F(Furniture, TheStartingObjectsAreInTheirLayers) {
         for (const auto& ch : c.children()) out.push_back(ch->name());
         return out;
     };
-    EXPECT_EQ(names(*obj<GiftDesk>("giftDesk")->container()), (std::vector<std::string>{"gb1", "gb2", "gb3", "gb4", "gb5"}));
-    EXPECT_EQ(names(*obj<YiFuGui1>("yiFuGui1")->container()), (std::vector<std::string>{"cloth1", "cloth2"}));
-    EXPECT_EQ(names(*obj<YiFuGui2>("yiFuGui2")->container()), (std::vector<std::string>{"hat1", "hat2"}));
-    auto desk = obj<GiftDesk>("giftDesk")->container();
+    EXPECT_EQ(names(*must(obj<GiftDesk>("giftDesk"))->container()), (std::vector<std::string>{"gb1", "gb2", "gb3", "gb4", "gb5"}));
+    EXPECT_EQ(names(*must(obj<YiFuGui1>("yiFuGui1"))->container()), (std::vector<std::string>{"cloth1", "cloth2"}));
+    EXPECT_EQ(names(*must(obj<YiFuGui2>("yiFuGui2"))->container()), (std::vector<std::string>{"hat1", "hat2"}));
+    auto desk = must(obj<GiftDesk>("giftDesk"))->container();
     EXPECT_TRUE(std::dynamic_pointer_cast<GiftBox4>(desk->getChildByName("gb5")));
     for (const char* plain : {"gb1", "gb2", "gb3", "gb4"}) {
         auto box = desk->getChild<app::ui::common::GiftBox>(plain);

@@ -8,6 +8,9 @@
 #include "app/ui/jinianpindian/YuanDeng.h"
 #include "platform/display/Sprite.h"
 #include "platform/library/Domain.h"
+#include "support/Must.h"
+
+using testsupport::must;
 
 namespace shop {
 namespace {
@@ -127,7 +130,7 @@ protected:
         hs->release(id, at.x, at.y);
     }
     bool iceCream() const { return drink->getChildByName("icecream")->visible(); }
-    int glass() const { return drink->getChild<platform::MovieClip>("drink")->currentFrame(); }
+    int glass() const { return must(drink->getChild<platform::MovieClip>("drink"))->currentFrame(); }
     std::shared_ptr<ShuangGuanBingJiLin> drink;
     Point at;
 };
@@ -185,7 +188,7 @@ TEST_F(ShopEvents, EachBalloonBurstsInItsColourAndComesBackFallingIntoPlace) {
     for (const auto& c : cases) {
         auto b = obj<Balloon>(c.name);
         ASSERT_TRUE(b) << c.name;
-        EXPECT_EQ(b->getChild<platform::MovieClip>("colour")->currentFrame(), c.colour) << c.name << " is drawn in it";
+        EXPECT_EQ(must(b->getChild<platform::MovieClip>("colour"))->currentFrame(), c.colour) << c.name << " is drawn in it";
         const Point home{b->x(), b->y()};
         bombs.clear();
         drags.clear();

@@ -27,6 +27,9 @@
 #include "platform/library/Domain.h"
 #include "platform/library/MovieClip.h"
 #include "support/AppReset.h"
+#include "support/Must.h"
+
+using testsupport::must;
 
 namespace venues {
 namespace {
@@ -311,7 +314,7 @@ TEST_F(Dining, ASecondCharacterTakesTheSeatAndTheFirstLandsOnNoChair) {
     EXPECT_EQ(second->parent(), chair->container().get());
     EXPECT_EQ(chair->container()->numChildren(), 1);
     EXPECT_EQ(first->parent(), view.get()) << "pushed out and laid on the floor";
-    for (int n = 1; n <= 6; ++n) EXPECT_NE(first->parent(), at<Chair>("chair" + std::to_string(n))->container().get());
+    for (int n = 1; n <= 6; ++n) EXPECT_NE(first->parent(), must(at<Chair>("chair" + std::to_string(n)))->container().get());
     // an object on a seat sits centred with its bottom on 65, and gives way to a character
     auto block = toy(30, 30);
     root->addChild(block);

@@ -9,6 +9,9 @@
 #include "app/ui/maxituan/Bicycle.h"
 #include "app/ui/maxituan/QiuQians.h"
 #include "app/vo/Constant.h"
+#include "support/Must.h"
+
+using testsupport::must;
 
 namespace circus {
 namespace {
@@ -174,8 +177,8 @@ TEST_F(Bike, TheRiderSitsAtOnceAndTheBicycleItsWheelsAndItsSoundGo) {
     EXPECT_DOUBLE_EQ(p->y(), Bicycle::SEAT_Y);
     hs->frames(2);
     EXPECT_TRUE(bike->isPlaying());
-    EXPECT_TRUE(bike->getChild<platform::MovieClip>("c1")->isPlaying());
-    EXPECT_TRUE(bike->getChild<platform::MovieClip>("c2")->isPlaying());
+    EXPECT_TRUE(must(bike->getChild<platform::MovieClip>("c1"))->isPlaying());
+    EXPECT_TRUE(must(bike->getChild<platform::MovieClip>("c2"))->isPlaying());
     EXPECT_EQ(count(played(), Bicycle::FX_RIDE), 1);
     struct Case {
         double cx, bottom;
@@ -212,7 +215,7 @@ TEST_F(Bike, TheRideEndsWhenTheRiderIsDraggedOff) {
     hs->frames(1);
     EXPECT_FALSE(bike->riding());
     EXPECT_FALSE(bike->isPlaying());
-    EXPECT_FALSE(bike->getChild<platform::MovieClip>("c1")->isPlaying());
+    EXPECT_FALSE(must(bike->getChild<platform::MovieClip>("c1"))->isPlaying());
     EXPECT_FALSE(ViewAndSound::getInstance().list().count(Bicycle::FX_RIDE));
 }
 

@@ -13,6 +13,9 @@
 #include "platform/media/VideoStatus.h"
 #include "platform/storage/Record.h"
 #include "support/LogLines.h"
+#include "support/Must.h"
+
+using testsupport::must;
 
 namespace {
 
@@ -140,7 +143,7 @@ TEST(ThumbsList, NamesFollowTheThreeWayLanguageAndTimesTheTwoWayKey) {
     w.load(2);
     auto item = w.screen().thumbsList()->items()[1];
     EXPECT_EQ(item->getChild<platform::MovieClip>("nameView")->currentFrame(), 3);
-    EXPECT_EQ(item->getChild<platform::TextField>("timeTxt")->text(), "2分");
+    EXPECT_EQ(must(item->getChild<platform::TextField>("timeTxt"))->text(), "2分");
 }
 
 // A list clip drawn in code with 25 items and three page buttons.
@@ -201,7 +204,7 @@ TEST(MovieList, TwentyFiveByTenGiveThreePagesAndTheCardFollowsEpisode25) {
     ASSERT_EQ(third.size(), 6u);
     EXPECT_EQ(third.back()->name(), "toBeContinued");
     EXPECT_EQ(third[4]->name(), "item25");
-    EXPECT_EQ(list.listPages()[1]->getChild<platform::MovieClip>("item11")->getChild<platform::TextField>("timeTxt")->text(), "011:00");
+    EXPECT_EQ(must(must(list.listPages()[1]->getChild<platform::MovieClip>("item11"))->getChild<platform::TextField>("timeTxt"))->text(), "011:00");
 }
 
 TEST(MovieList, PageLabelsCardAndPageTaps) {
@@ -256,7 +259,7 @@ TEST(MovieList, TapsPlayAnEpisodeSwitchPagesAndScrollsDoNothing) {
     const platform::Point button{group->x() + b2->x(), group->y() + b2->y()};
     list.handleSlideTouch(button, {button.x + 49.9, button.y});
     EXPECT_EQ(list.curPage(), 1);
-    EXPECT_EQ(b2->getChild<platform::TextField>("txt")->format().color, 0xED80ADu);
+    EXPECT_EQ(must(b2->getChild<platform::TextField>("txt"))->format().color, 0xED80ADu);
     EXPECT_EQ(group->getChild<platform::MovieClip>("b1")->getChild<platform::MovieClip>("bg")->currentFrame(), 2);
     EXPECT_FALSE(list.listPages()[0]->visible());
     auto b3 = group->getChild<platform::MovieClip>("b3");

@@ -5,6 +5,9 @@
 #include "app/outreach/OutreachWorld.h"
 #include "platform/system/OpenUrl.h"
 #include "platform/web/ScriptedWebView.h"
+#include "support/Must.h"
+
+using testsupport::must;
 
 namespace {
 
@@ -156,7 +159,7 @@ TEST_F(CrossPromoBar, TheMoreAppsPageCarriesThisAppsId) {
     app::controller::ExternalResManager::getInstance().init(hs.stage());
     bar->openMoreApps();
     ASSERT_TRUE(views.last());
-    EXPECT_EQ(views.last()->loads, std::vector<std::string>{server.url("/appresource/pages/moreapps.html#id=org.playpark.park")});
+    EXPECT_EQ(must(views.last())->loads, std::vector<std::string>{server.url("/appresource/pages/moreapps.html#id=org.playpark.park")});
 }
 
 TEST_F(CrossPromoBar, TheDesktopPageOpensWithTheSystemAndReportsItClosed) {

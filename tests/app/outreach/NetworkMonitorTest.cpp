@@ -6,6 +6,9 @@
 #include "app/ui/NetworkMonitor.h"
 #include "platform/display/TextField.h"
 #include "platform/system/Settings.h"
+#include "support/Must.h"
+
+using testsupport::must;
 
 namespace {
 
@@ -58,8 +61,8 @@ TEST_F(Probe, TheLayoutFollowsTheScreenAndTheProgressTextsTheNumbers) {
     EXPECT_DOUBLE_EQ(panel->getChildByName("btnClose")->x(), 90 * s.scale);
     EXPECT_DOUBLE_EQ(panel->getChildByName("bg")->x(), 640);
     EXPECT_DOUBLE_EQ(panel->getChildByName("hintView")->scaleX(), s.scale);
-    auto view = panel->getChild<platform::DisplayObjectContainer>("loadingProgressView");
-    const auto text = [&](const char* n) { return view->getChild<platform::TextField>(n)->text(); };
+    auto view = must(panel->getChild<platform::DisplayObjectContainer>("loadingProgressView"));
+    const auto text = [&](const char* n) { return must(view->getChild<platform::TextField>(n))->text(); };
     EXPECT_EQ(text("progressTxt"), "0%");
     panel->setProgress(0, 0);  // not a number: nothing
     EXPECT_EQ(text("progressTxt"), "0%");
@@ -67,7 +70,7 @@ TEST_F(Probe, TheLayoutFollowsTheScreenAndTheProgressTextsTheNumbers) {
     EXPECT_EQ(text("loadedTxt"), "30");
     EXPECT_EQ(text("totalTxt"), "/120");
     EXPECT_EQ(text("progressTxt"), "25%");
-    EXPECT_EQ(view->getChild<platform::MovieClip>("progressBar")->currentFrame(), 26);
+    EXPECT_EQ(must(view->getChild<platform::MovieClip>("progressBar"))->currentFrame(), 26);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "app/youleshi/GameRoomKit.h"
 #include "platform/display/TextField.h"
 #include "platform/events/PointerEvent.h"
+#include "support/Must.h"
+
+using testsupport::must;
 
 namespace gameroom {
 namespace {
@@ -104,7 +107,7 @@ TEST_F(Dance, APressScoresOnlyOnTheRightPadAboveTheLineAndOncePerHalfSecond) {
         EXPECT_EQ(screen->pad(pad)->numChildren(), 3) << c.what << ": one ripple";
         EXPECT_EQ(screen->isRight(), c.scores) << c.what;
         if (c.scores) {
-            EXPECT_EQ(screen->getChild<platform::TextField>("scoreTxt")->text(), std::to_string(screen->score()));
+            EXPECT_EQ(must(screen->getChild<platform::TextField>("scoreTxt"))->text(), std::to_string(screen->score()));
             const double y = screen->shapes()->y();
             hs->advance(200);
             EXPECT_EQ(screen->shapes()->y(), y) << c.what << ": the arrow stops while it grows";

@@ -11,6 +11,9 @@
 #include "platform/core/Random.h"
 #include "platform/events/PointerEvent.h"
 #include "platform/library/Domain.h"
+#include "support/Must.h"
+
+using testsupport::must;
 
 namespace gameroom {
 namespace {
@@ -130,7 +133,7 @@ TEST_F(SlotMachine, ReelsTurnInTurnAndAPressDuringTheSpinIsConsumedAndChangesNot
     ASSERT_TRUE(slot->isRunning());
     EXPECT_EQ(played(), std::vector<std::string>{"FX_LAO_HU_JI_RUN"});
     EXPECT_EQ(slot->curFruitIdx(), 1);
-    EXPECT_TRUE(slot->getChild<platform::MovieClip>("lights")->isPlaying());
+    EXPECT_TRUE(must(slot->getChild<platform::MovieClip>("lights"))->isPlaying());
     hs->advance(1000);
     EXPECT_EQ(slot->fruit(2)->y(), ChouJiangFruit::MIN_Y) << "a waiting reel stays at the top";
     EXPECT_EQ(slot->fruit(2)->currentFrame(), ChouJiangFruit::START_FACE);
@@ -142,7 +145,7 @@ TEST_F(SlotMachine, ReelsTurnInTurnAndAPressDuringTheSpinIsConsumedAndChangesNot
     platform::rng().script({});
     runSpin();
     EXPECT_FALSE(slot->isRunning());
-    EXPECT_FALSE(slot->getChild<platform::MovieClip>("lights")->isPlaying());
+    EXPECT_FALSE(must(slot->getChild<platform::MovieClip>("lights"))->isPlaying());
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(slot->fruit(n)->currentFrame(), 2);
         EXPECT_EQ(slot->fruit(n)->y(), ChouJiangFruit::STOP_Y);

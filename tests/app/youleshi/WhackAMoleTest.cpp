@@ -12,6 +12,9 @@
 #include "platform/display/TextField.h"
 #include "platform/events/PointerEvent.h"
 #include "platform/library/Domain.h"
+#include "support/Must.h"
+
+using testsupport::must;
 
 namespace gameroom {
 namespace {
@@ -148,7 +151,7 @@ protected:
         HeldBy = finger;
         hs->press(finger, at->x, at->y);
     }
-    int hitsShown() const { return std::stoi(board->getChild<platform::TextField>("_txt")->text()); }
+    int hitsShown() const { return std::stoi(must(board->getChild<platform::TextField>("_txt"))->text()); }
 
     std::shared_ptr<DaDiShu> board;
     std::shared_ptr<platform::MovieClip> hammer;
