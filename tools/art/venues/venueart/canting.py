@@ -6,7 +6,7 @@ corner by the left wall, the two ceiling lamps and the night overlay CanTingDark
 The back wall ends where the no-go rectangles 1-3 end (y 770, 680, 774); the tables stand on
 rectangles 4-9 (tops from y 804, legs to 1043) with the no-push-up bands 12-14 around them;
 the conveyor belt and the serving counter in front stand on rectangles 10 and 11."""
-from . import dining
+from . import canting_drink, dining
 from . import kitchen as kitchen_objects
 from .kit import (BLUE, GREEN, GREY, INK, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW,
                   circle, dark, door, floor, hanging_lamp_body, inst, lamp_symbol, light, line,
@@ -62,10 +62,7 @@ def build(lib):
 
     kitchen_objects.build(lib)
     dining.build(lib)
-    placeholder(lib, "canting.DrinkMachine", [rect(-170, -420, 340, 420, BLUE, sw=6, radius=16),
-                                              rect(-150, -400, 300, 120, light(BLUE, 0.5), sw=4, radius=10)]
-                + [rect(-130 + i * 95, -270, 70, 60, [ORANGE, PINK, GREEN][i], sw=4, radius=8) for i in range(3)]
-                + [rect(-150, -120, 300, 24, dark(BLUE), sw=4)], "the drink machine with three spouts")
+    canting_drink.build(lib)
     placeholder(lib, "canting.ZiDongShouHuoJi", [rect(-160, -520, 320, 520, RED, sw=6, radius=18),
                                                  rect(-130, -490, 200, 340, light(TEAL, 0.6), sw=5, radius=10)]
                 + [rect(-115 + (i % 3) * 62, -470 + (i // 3) * 150, 44, 90, [YELLOW, GREEN, ORANGE][i % 3], sw=3, radius=8)
@@ -77,7 +74,7 @@ def build(lib):
                 + [rect(-250, -60, 30, 60, GREY, sw=4), rect(220, -60, 30, 60, GREY, sw=4)], "the conveyor belt")
 
     children = [inst(s, n, x=x, y=y) for n, s, x, y in dining.WALL]
-    children += [inst("canting.DrinkMachine", "drinkMachine", x=2250, y=690),
+    children += [inst("canting.DrinkMachine", "drinkMachine", x=2215, y=410),
                  inst("canting.ZiDongShouHuoJi", "ziDongShouHuoJi", x=3050, y=690)]
     children += [inst(s, n, x=x, y=y) for n, s, x, y in kitchen_objects.PLACES]
     name, sym, x, y = dining.COUNTER
