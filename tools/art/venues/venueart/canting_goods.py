@@ -65,18 +65,24 @@ def _juice():
             line("M -14 -56 Q -16 -50 -15 -46", WHITE, 3, alpha=0.6)]
 
 
+def _chip(cx, cy):
+    """A ridged potato chip: a wavy golden round with two ridges across it."""
+    outline = "M %d %d Q %d %d %d %d Q %d %d %d %d Q %d %d %d %d Q %d %d %d %d Z" % (
+        cx - 13, cy, cx - 13, cy - 11, cx - 2, cy - 11, cx + 12, cy - 12, cx + 13, cy - 1,
+        cx + 13, cy + 10, cx + 1, cy + 10, cx - 13, cy + 11, cx - 13, cy)
+    ridges = "M %d %d Q %d %d %d %d M %d %d Q %d %d %d %d" % (cx - 9, cy - 3, cx, cy - 8, cx + 9, cy - 3,
+                                                              cx - 9, cy + 4, cx, cy - 1, cx + 9, cy + 4)
+    return [path(outline, "#F9D56E", stroke="#C98B2E", sw=3), line(ridges, "#E0A93C", 2)]
+
+
 def _crisps():
     bag = "M -25 -74 L -20 -78 L -15 -74 L -10 -78 L -5 -74 L 0 -78 L 5 -74 L 10 -78 L 15 -74 L 20 -78 " \
           "L 25 -74 Q 31 -40 25 -6 L 20 -2 L 15 -6 L 10 -2 L 5 -6 L 0 -2 L -5 -6 L -10 -2 L -15 -6 " \
           "L -20 -2 L -25 -6 Q -31 -40 -25 -74 Z"
-    chip = "M -14 -42 Q -16 -54 -4 -56 Q 10 -60 14 -48 Q 18 -36 6 -32 Q -8 -28 -14 -42 Z"
-    return [path(bag, YELLOW, stroke=dark(YELLOW), sw=4),
-            rect(-26, -70, 52, 10, RED, stroke=False),
-            rect(-26, -16, 52, 8, RED, stroke=False),
-            path(chip, "#FFE7A0", stroke="#D9A441", sw=3),
-            path("M -6 -30 Q -10 -38 0 -40 Q 12 -42 14 -34 Q 14 -24 4 -22 Q -4 -22 -6 -30 Z",
-                 "#FFE7A0", stroke="#D9A441", sw=3),
-            circle(-4, -48, 1.6, "#D9A441", stroke=False), circle(6, -44, 1.6, "#D9A441", stroke=False)]
+    return [path(bag, GREEN, stroke=dark(GREEN), sw=4),
+            rect(-26, -70, 52, 10, YELLOW, stroke=False),
+            rect(-26, -16, 52, 8, YELLOW, stroke=False),
+            ellipse(0, -38, 21, 20, light(GREEN, 0.75), stroke=False)] + _chip(-5, -44) + _chip(6, -31)
 
 
 def _chocolate():
@@ -129,10 +135,9 @@ def _machine():
              rect(-165, -400, 330, 630, RED, stroke=dark(RED), sw=6, radius=22),
              rect(-155, -390, 14, 600, light(RED, 0.25), stroke=False, radius=7),
              # the lit sign on top: a bottle, a chip and a bottle
-             rect(-146, -388, 292, 46, YELLOW, stroke=dark(YELLOW), sw=4, radius=12),
+             rect(-146, -388, 292, 46, CREAM, stroke=dark(YELLOW), sw=4, radius=12),
              ] + _mini_bottle(-88, COLA, RED) + _mini_bottle(88, ORANGE, GREEN) + [
-             path("M -18 -366 Q -18 -378 0 -378 Q 18 -378 18 -366 Q 18 -354 0 -354 Q -18 -354 -18 -366 Z",
-                  "#FFE7A0", stroke="#D9A441", sw=3),
+             ] + _chip(0, -365) + [
              # the glass front over the shelves
              rect(-148, -334, 296, 260, dark(RED, 0.85), stroke=False, radius=14),
              rect(-142, -328, 284, 248, "#DDF3FB", stroke=light(TEAL, 0.2), sw=4, radius=10),
