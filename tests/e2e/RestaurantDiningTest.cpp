@@ -92,7 +92,7 @@ TEST(RestaurantDiningRun, SeatsTraysFridgeCupboardsHatCupAndPlates) {
     }
     s.wait(100).shot("02-six-seated");
     s.tap(1175, 752).wait(800);  // the drawer closes
-    s.scroll(3000, 2200);
+    s.scroll(2750, 1950);  // from the bare wall between the door and the vending machine
     s.tap(2450, 240).wait(500).shot("03-fridge-open");
     s.carry(2900, 290, 2900, 421, 400).wait(1200);  // egg2 into the rack's lower row
     s.line("press mouse 800 470").line("move mouse 900 400 100").line("move mouse 2600 445 600").wait(100);

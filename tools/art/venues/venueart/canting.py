@@ -6,11 +6,11 @@ corner by the left wall, the two ceiling lamps and the night overlay CanTingDark
 The back wall ends where the no-go rectangles 1-3 end (y 770, 680, 774); the tables stand on
 rectangles 4-9 (tops from y 804, legs to 1043) with the no-push-up bands 12-14 around them;
 the conveyor belt and the serving counter in front stand on rectangles 10 and 11."""
-from . import canting_drink, dining
+from . import canting_drink, canting_goods, dining
 from . import kitchen as kitchen_objects
-from .kit import (BLUE, GREEN, GREY, INK, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW,
+from .kit import (BLUE, GREEN, GREY, ORANGE, WHITE, WOOD, YELLOW,
                   circle, dark, door, floor, hanging_lamp_body, inst, lamp_symbol, light, line,
-                  overlay, path, picture, placeholder, poly, rect, side_wall, wall_band, window)
+                  overlay, path, picture, poly, rect, side_wall, wall_band, window)
 
 WIDTH = 5303
 WALL = "#FFE3B3"
@@ -63,19 +63,11 @@ def build(lib):
     kitchen_objects.build(lib)
     dining.build(lib)
     canting_drink.build(lib)
-    placeholder(lib, "canting.ZiDongShouHuoJi", [rect(-160, -520, 320, 520, RED, sw=6, radius=18),
-                                                 rect(-130, -490, 200, 340, light(TEAL, 0.6), sw=5, radius=10)]
-                + [rect(-115 + (i % 3) * 62, -470 + (i // 3) * 150, 44, 90, [YELLOW, GREEN, ORANGE][i % 3], sw=3, radius=8)
-                   for i in range(6)]
-                + [rect(-130, -120, 200, 60, INK, sw=4, radius=8), circle(110, -400, 18, YELLOW, sw=3)],
-                "the vending machine")
-    placeholder(lib, "canting.ChuanSongDai", [rect(-290, -120, 580, 60, INK, sw=5, radius=30)]
-                + [circle(-260 + i * 74, -90, 20, GREY, sw=3) for i in range(8)]
-                + [rect(-250, -60, 30, 60, GREY, sw=4), rect(220, -60, 30, 60, GREY, sw=4)], "the conveyor belt")
+    canting_goods.build(lib)
 
     children = [inst(s, n, x=x, y=y) for n, s, x, y in dining.WALL]
     children += [inst("canting.DrinkMachine", "drinkMachine", x=2215, y=410),
-                 inst("canting.ZiDongShouHuoJi", "ziDongShouHuoJi", x=3050, y=690)]
+                 canting_goods.places()["vending"]]
     children += [inst(s, n, x=x, y=y) for n, s, x, y in kitchen_objects.PLACES]
     name, sym, x, y = dining.COUNTER
     children.append(inst(sym, name, x=x, y=y))
@@ -92,7 +84,7 @@ def build(lib):
     for i, x in enumerate(chairs):
         children.append(inst("canting.Chair" if i % 2 == 0 else "canting.ChairR", "chair%d" % (i + 1),
                              x=x, y=dining.CHAIR_Y))
-    children.append(inst("canting.ChuanSongDai", "chuanSongDai", x=3505, y=1075))
+    children += canting_goods.places()["belt"]
     lib.add("canting.ContainerView", {"content": children},
             "the restaurant's object layer: kitchen, storage, tables, chairs, trays tp1-tp5")
 
