@@ -1,10 +1,10 @@
 // The restaurant's machines at 1920x1080: the conveyor belt carrying twenty goods (each one
 // that drops off its end put back at its start), the drink machine's three spouts pouring
 // (their switches pressed again whenever the last pour ends) and two goods tapped out of the
-// vending machine, falling into the tray (put back on the shelf and tapped again every 30
-// frames). Frames with the drink machine at the window's left edge, the vending machine and
-// the belt's first half beside it, then scrolled along the whole belt and back by a finger's
-// slide. The target: no frame over 16 ms.
+// vending machine, falling into the tray (put back on the shelf every 30 frames and tapped
+// again half a second later). Frames with the drink machine at the window's left edge, the
+// vending machine and the belt's first half beside it, then scrolled along the whole belt
+// and back by a finger's slide. The target: no frame over 16 ms.
 //
 //   cmake -S . -B build/rel -DCMAKE_BUILD_TYPE=Release -DPLAYPARK_BENCH=ON
 //   cmake --build build/rel --target restaurant_machines_bench
@@ -76,14 +76,20 @@ struct Machines {
                 }
             }
         }
-        if (frameNo++ % kRestockEvery) return;
-        for (const auto& good : falling) {
-            if (good->parent() == vending->tray().get()) {
+        const int phase = frameNo++ % kRestockEvery;
+        if (phase == 0) {
+            // Back onto the shelf: the good rises there over the next frames.
+            for (const auto& good : falling) {
+                if (good->parent() != vending->tray().get()) continue;
                 good->stopMove();
                 app::vo::TouchedPointItem item;
                 item.view = good;
                 vending->handleDrop(item);
             }
+        }
+        if (phase != kRestockEvery / 2) return;
+        for (const auto& good : falling) {
+            if (good->parent() != vending->shelves().get()) continue;
             const platform::Rect b = good->getBounds(&w.session->stage());
             const Point at{b.x + b.width / 2, b.y + b.height / 2};
             if (at.x < 0 || at.x > kW || at.y < 0 || at.y > kH) continue;
@@ -123,7 +129,7 @@ struct Machines {
             ride(good, i * (ChuanSongDai::END / kRiders));
         }
         w.bringTo(*drinks, 260);
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < kRestockEvery; ++i) {
             keepBusy();
             w.session->frames(1);
         }
