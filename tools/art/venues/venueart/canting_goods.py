@@ -36,7 +36,7 @@ TRAY_FLOOR = 201
 # strip stay under the end drums all loop long, so the loop shows no seam.
 BELT_PERIOD = 45
 BELT_STEP = 3
-BELT_CHEVRONS = 25
+BELT_CHEVRONS = 24  # the last, run on by a period, still ends under the end drum
 BELT_FIRST = -95
 
 
@@ -199,15 +199,17 @@ def belt(lib):
         keyframe(frames, [inst("canting.BeltChevrons", x=BELT_STEP * (frames - 1))])]}]},
         "the belt's marks, one period of 45 in 15 frames: 3 units a frame to the right")
     items = [rect(x, 120, 24, 80, GREY, stroke=dark(GREY), sw=4, radius=4) for x in (40, 480, 920)]
-    items += [rect(-72, -36, 1094, 28, STEEL, stroke=GREY, sw=5, radius=12),
+    items += [rect(-72, -36, 1084, 28, STEEL, stroke=GREY, sw=5, radius=12),
               rect(-63, -10, 1075, 112, RUBBER, stroke=dark(RUBBER, 0.7), sw=4),
               line("M -60 -6 L 1008 -6", light(RUBBER, 0.25), 3),
               inst("canting.BeltSurface", "surface"),
-              rect(-72, 100, 1094, 32, STEEL, stroke=GREY, sw=5, radius=12)]
+              rect(-72, 100, 1084, 32, STEEL, stroke=GREY, sw=5, radius=12)]
     for i in range(15):
         x = -30 + i * 72
         items += [circle(x, 116, 11, GREY, stroke=dark(GREY), sw=3), circle(x, 116, 4, light(GREY, 0.5), stroke=False)]
-    items += _drum(-104) + _drum(1008)
+    # The end drum stops at the surface's end (1012), short of where riders drop off (their
+    # left past 1010), so that what drops off lies in sight beside it.
+    items += _drum(-104) + _drum(1012 - 48)
     lib.add("canting.ChuanSongDaiView", {"content": items},
             "the conveyor belt's picture: surface x -63 to 1012, riders' bottoms -10 to 101, drums, rails, rollers")
     lib.add("canting.ChuanSongDai", {"class": "ui.canting.ChuanSongDai", "content": []},
