@@ -22,8 +22,14 @@ namespace {
 
 using nlohmann::json;
 
+// A text field of a dump node ("" when it has none).
+std::string text(const json& node, const char* key) {
+    const auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 const json* findNamed(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) return &node;
+    if (text(node, "name") == name) return &node;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) {
             if (const json* hit = findNamed(c, name)) return hit;
@@ -33,7 +39,7 @@ const json* findNamed(const json& node, const std::string& name) {
 }
 
 bool hasClass(const json& node, const std::string& cls) {
-    if (node.value("class", "") == cls) return true;
+    if (text(node, "class") == cls) return true;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) {
             if (hasClass(c, cls)) return true;
@@ -332,7 +338,7 @@ TEST(ShopRun, TheCheckoutTheCupStackUnderTheSpoutAndACakeFromTheStartScene) {
 
 // The drink's ice cream shown and its glass's frame in a dump; {-1, -1} without a drink.
 std::pair<int, int> drinkState(const json& node) {
-    if (node.value("class", "") == "ui.jinianpindian.ShuangGuanBingJiLin") {
+    if (text(node, "class") == "ui.jinianpindian.ShuangGuanBingJiLin") {
         const json* ice = findNamed(node, "icecream");
         const json* glass = findNamed(node, "drink");
         if (ice && glass) return {(*ice)["visible"].get<bool>() ? 1 : 0, (*glass)["currentFrame"].get<int>()};
@@ -346,7 +352,7 @@ std::pair<int, int> drinkState(const json& node) {
 }
 
 int countClass(const json& node, const std::string& cls) {
-    int n = node.value("class", "") == cls ? 1 : 0;
+    int n = text(node, "class") == cls ? 1 : 0;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) n += countClass(c, cls);
     }
@@ -362,7 +368,7 @@ int seatedOutfit(const json& dump, const std::string& stool) {
     const json* part = findNamed((*seat)["children"][0], "clothes");
     if (!part || !part->contains("children")) return -1;
     for (const auto& c : (*part)["children"]) {
-        if (c.value("name", "") == "clothes") return c["currentFrame"].get<int>();
+        if (text(c, "name") == "clothes") return c["currentFrame"].get<int>();
     }
     return -1;
 }
