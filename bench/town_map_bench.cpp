@@ -48,6 +48,7 @@ struct World {
     std::shared_ptr<app::ui::VovaViro> map;
     std::string error;
     double renderMs = 0;
+    int picturesMade = 0;  // leaf tiles and flattened pictures painted, while measured
 
     World() {
         const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -80,7 +81,11 @@ struct World {
         screen.init(1920, 1080);
         screen.update(kW, kH);
         app::controller::MouseTouch::init();
-        renderer = std::make_unique<Renderer>(sdl);
+        // As the program's window draws: pictures half a window ahead of a scroll are made
+        // before they come in.
+        RendererOptions ro;
+        ro.warmMargin = 0.5 * kW;
+        renderer = std::make_unique<Renderer>(sdl, ro);
         session->loop().setRenderHook([this] {
             const auto r0 = Clock::now();
             renderer->render(session->stage());
@@ -88,6 +93,8 @@ struct World {
             SDL_Rect one{0, 0, 1, 1};
             SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
             renderMs = msSince(r0);
+            const FrameStats& last = renderer->stats().last;
+            picturesMade += last.rasterised + last.flattened;
         });
         map = app::ui::VovaViro::getInstance();
         session->stage().addChild(map);
@@ -128,6 +135,7 @@ void BM_TownMapGlide(benchmark::State& state) {
     for (auto _ : state) {
         times.clear();
         renderSum = 0;
+        w.picturesMade = 0;
         for (int swipe = 0; swipe < 6; ++swipe) {
             const double from = swipe % 2 == 0 ? 1800 : 120, to = swipe % 2 == 0 ? 120 : 1800;
             in.pointerDown(mouse, from, 540);
@@ -165,6 +173,7 @@ void BM_TownMapGlide(benchmark::State& state) {
     state.counters["p99_ms"] = sorted[static_cast<size_t>(0.99 * (n - 1))];
     state.counters["max_ms"] = sorted.back();
     state.counters["over_16ms"] = over;
+    state.counters["pictures_made"] = w.picturesMade;
     state.SetLabel(std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "software"));
 }
 BENCHMARK(BM_TownMapGlide)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,9 @@
 // PLAYPARK_KEEP_SHOTS set the pictures are kept there. A second run goes to the shop's left
 // end: three characters from the drawer onto the stools (egg 10, a puff and the ice-cream drink
 // on the table), three taps on the drink and its refill, the fifth gift box unwrapped
-// (diamond 4), a balloon popped and the hero costume from the clown stand put on a character.
+// (diamond 4), a balloon popped, and the hero costume from the clown stand put on a character
+// and back: the character's own outfit put on again sheds the costume, which goes back onto
+// its hanger.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,8 +22,14 @@ namespace {
 
 using nlohmann::json;
 
+// A text field of a dump node ("" when it has none).
+std::string text(const json& node, const char* key) {
+    const auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 const json* findNamed(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) return &node;
+    if (text(node, "name") == name) return &node;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) {
             if (const json* hit = findNamed(c, name)) return hit;
@@ -31,7 +39,7 @@ const json* findNamed(const json& node, const std::string& name) {
 }
 
 bool hasClass(const json& node, const std::string& cls) {
-    if (node.value("class", "") == cls) return true;
+    if (text(node, "class") == cls) return true;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) {
             if (hasClass(c, cls)) return true;
@@ -95,8 +103,14 @@ const char* const kScript[] = {
         "release mouse 1560 870",
         "wait 1500",
         "shot 04-receipt-counter",
+        // Along the shop to the bar, held still on the way where the clerk and the barista
+        // are both in view.
         "press mouse 1850 300",
-        "move mouse 150 300 1400",
+        "move mouse 450 300 1150",
+        "wait 300",
+        "shot 04-clerk-and-barista",
+        "dump 04-clerk-and-barista",
+        "move mouse 150 300 250",
         "wait 300",
         "release mouse 150 300",
         "wait 1500",
@@ -239,7 +253,28 @@ const char* const kLeftEnd[] = {
         "release mouse 400 660",
         "wait 800",
         "shot 18-costume-on",
-        "dump 18-costume-on"
+        "dump 18-costume-on",
+        // The medal for the costume opens the collection; its back button closes it.
+        "wait 3000",
+        "shot 19-medal",
+        "press mouse 120 100",
+        "release mouse 120 100",
+        "wait 800",
+        "shot 19-collection-closed",
+        // The dog's own outfit, left on the floor, back onto the dog: the hero costume comes
+        // off beside it, and goes back onto its hanger.
+        "press mouse 250 800",
+        "move mouse 400 790 600",
+        "release mouse 400 790",
+        "wait 800",
+        "shot 20-own-outfit-back",
+        "dump 20-own-outfit-back",
+        "press mouse 250 800",
+        "move mouse 80 340 600",
+        "release mouse 80 340",
+        "wait 800",
+        "shot 21-costume-hung-back",
+        "dump 21-costume-hung-back"
 };
 
 void keepShots(const testsupport::ScriptedRun& run) {
@@ -274,6 +309,15 @@ TEST(ShopRun, TheCheckoutTheCupStackUnderTheSpoutAndACakeFromTheStartScene) {
     ASSERT_TRUE(bar);
     EXPECT_TRUE(findNamed(*bar, "person6")) << "the barista at the bar";
 
+    const json both = run.dump("04-clerk-and-barista");
+    for (const char* who : {"person1", "person6"}) {
+        const json* p = findNamed(both["stage"], who);
+        ASSERT_TRUE(p) << who;
+        const json& b = (*p)["bounds"];
+        EXPECT_GE(b["x"].get<double>(), 0) << who << " in view";
+        EXPECT_LE(b["x"].get<double>() + b["width"].get<double>(), 1920) << who << " in view";
+    }
+
     const json poured = run.dump("06-poured");
     const json* objects = findNamed(*findNamed(poured["stage"], "cashCenter"), "objContainer");
     ASSERT_TRUE(objects);
@@ -294,7 +338,7 @@ TEST(ShopRun, TheCheckoutTheCupStackUnderTheSpoutAndACakeFromTheStartScene) {
 
 // The drink's ice cream shown and its glass's frame in a dump; {-1, -1} without a drink.
 std::pair<int, int> drinkState(const json& node) {
-    if (node.value("class", "") == "ui.jinianpindian.ShuangGuanBingJiLin") {
+    if (text(node, "class") == "ui.jinianpindian.ShuangGuanBingJiLin") {
         const json* ice = findNamed(node, "icecream");
         const json* glass = findNamed(node, "drink");
         if (ice && glass) return {(*ice)["visible"].get<bool>() ? 1 : 0, (*glass)["currentFrame"].get<int>()};
@@ -305,6 +349,28 @@ std::pair<int, int> drinkState(const json& node) {
         }
     }
     return {-1, -1};
+}
+
+int countClass(const json& node, const std::string& cls) {
+    int n = text(node, "class") == cls ? 1 : 0;
+    if (const auto it = node.find("children"); it != node.end()) {
+        for (const auto& c : *it) n += countClass(c, cls);
+    }
+    return n;
+}
+
+// The outfit (the frame of the clothes part's own clip) of the character seated on `stool`;
+// -1 when the stool seats nobody.
+int seatedOutfit(const json& dump, const std::string& stool) {
+    const json* s = findNamed(dump["stage"], stool);
+    const json* seat = s ? findNamed(*s, "container") : nullptr;
+    if (!seat || !seat->contains("children") || (*seat)["children"].empty()) return -1;
+    const json* part = findNamed((*seat)["children"][0], "clothes");
+    if (!part || !part->contains("children")) return -1;
+    for (const auto& c : (*part)["children"]) {
+        if (text(c, "name") == "clothes") return c["currentFrame"].get<int>();
+    }
+    return -1;
 }
 
 TEST(ShopRun, StoolsDrinkGiftBalloonAndCostumeAtTheShopsLeftEnd) {
@@ -354,6 +420,22 @@ TEST(ShopRun, StoolsDrinkGiftBalloonAndCostumeAtTheShopsLeftEnd) {
     const json* view = findNamed(*c1, "view");
     ASSERT_TRUE(view);
     EXPECT_FALSE((*view)["visible"].get<bool>()) << "the hanger is empty";
+    const int ownOutfit = seatedOutfit(seated, "deng1");
+    ASSERT_GT(ownOutfit, 1) << "the dog sits on the first stool in its own outfit";
+    EXPECT_EQ(seatedOutfit(dressed, "deng1"), 1) << "the dog on the first stool wears the hero costume";
+    EXPECT_EQ(countClass(dressed["stage"], "ui.clothesstore.Cloth"), 1) << "its own outfit lies on the floor";
+
+    const json own = run.dump("20-own-outfit-back");
+    EXPECT_EQ(seatedOutfit(own, "deng1"), ownOutfit) << "the dog in its own outfit again";
+    EXPECT_EQ(countClass(own["stage"], "ui.clothesstore.Cloth"), 1) << "the hero costume lies on the floor";
+    const json hung = run.dump("21-costume-hung-back");
+    const json* c1Back = findNamed(hung["stage"], "c1");
+    ASSERT_TRUE(c1Back);
+    const json* viewBack = findNamed(*c1Back, "view");
+    ASSERT_TRUE(viewBack);
+    EXPECT_TRUE((*viewBack)["visible"].get<bool>()) << "the hero costume hangs on c1 again";
+    EXPECT_EQ(countClass(hung["stage"], "ui.clothesstore.Cloth"), 0) << "the costume hung back is gone from the floor";
+    EXPECT_EQ(seatedOutfit(hung, "deng1"), ownOutfit);
 }
 
 }  // namespace

@@ -114,6 +114,24 @@ void VovaViro::onLoaded() {
     if (btnBack_) btnBack_->addEventListener(platform::MouseEvent::CLICK, this, &VovaViro::onBack);
     mapView_ = a;
     mapView1_ = b;
+    x_ = {a->x(), b->x()};
+    flattenDrawings();
+}
+
+void VovaViro::flattenDrawings() {
+    // A copy's drawing is everything but its hit zones and signs. Flattened, it is painted in
+    // tiles as they come into view and then only moved; the pulsing signs stay outside it,
+    // so their changes never paint it again.
+    for (auto* copy : {mapView_.get(), mapView1_.get()}) {
+        for (const auto& child : copy->children()) {
+            const std::string& name = child->name();
+            bool zoneOrSign = false;
+            for (int n = 1; n <= BUILDINGS && !zoneOrSign; ++n) {
+                zoneOrSign = name == part("b", n) || name == part("s", n);
+            }
+            if (!zoneOrSign) child->setCacheAsBitmap(true);
+        }
+    }
 }
 
 void VovaViro::show() {
@@ -132,14 +150,15 @@ void VovaViro::show() {
         const platform::Rect view = s.getViewport(*this);
         const double y = globalToLocal({0, s.yPlaceHolder}).y;
         // The left copy keeps its place; the other joins it at the new width.
-        platform::MovieClip* left = mapView_->x() <= mapView1_->x() ? mapView_.get() : mapView1_.get();
+        platform::MovieClip* left = xOf(mapView_.get()) <= xOf(mapView1_.get()) ? mapView_.get() : mapView1_.get();
         platform::MovieClip* right = left == mapView_.get() ? mapView1_.get() : mapView_.get();
         mapWidth_ = MAP_WIDTH * scale;
         for (auto* copy : {left, right}) {
             copy->setScale(scale);
             copy->setY(y);
         }
-        right->setX(left->x() + mapWidth_);
+        setXOf(right, xOf(left) + mapWidth_);
+        showCopies();
         if (btnBack_) {
             btnBack_->setScale(scale);
             btnBack_->setY(y + 98 * scale);
@@ -151,8 +170,11 @@ void VovaViro::show() {
         }
         windowLeft_ = view.x;
         windowWidth_ = view.width;
+        windowTop_ = view.y;
+        windowHeight_ = view.height;
         maxX_ = view.x - 100 * scale;
         minX_ = maxX_ + view.width - mapWidth_;
+        updateHookLayer();
     }
     setVisible(true);
 }
@@ -173,13 +195,18 @@ void VovaViro::layoutFirst() {
         btnBack_->setScale(s);
         btnBack_->setPosition(view.x + 98 * s, view.y + 98 * s);
     }
-    mapView_->setPosition(view.x - 100 * s, view.y);
-    mapView1_->setPosition(mapView_->x() + mapWidth_, view.y);
-    maxX_ = mapView_->x();
+    mapView_->setY(view.y);
+    mapView1_->setY(view.y);
+    x_ = {view.x - 100 * s, view.x - 100 * s + mapWidth_};
+    showCopies();
+    maxX_ = xOf(mapView_.get());
     minX_ = maxX_ + view.width - mapWidth_;
     windowLeft_ = view.x;
     windowWidth_ = view.width;
+    windowTop_ = view.y;
+    windowHeight_ = view.height;
     isFirst_ = false;
+    updateHookLayer();
 }
 
 void VovaViro::start() {
@@ -278,27 +305,54 @@ void VovaViro::onTick(core::TickVo& tick) {
 void VovaViro::moveBy(double d) {
     platform::MovieClip* p = pressed_;
     platform::MovieClip* o = other_;
-    p->setX(p->x() + d);
-    if (p->x() < minX_) {
-        o->setX(p->x() + mapWidth_);
-    } else if (p->x() > maxX_) {
-        o->setX(p->x() - mapWidth_);
+    double px = xOf(p) + d, ox = xOf(o);
+    if (px < minX_) {
+        ox = px + mapWidth_;
+    } else if (px > maxX_) {
+        ox = px - mapWidth_;
     } else {
-        o->setX(o->x() + d);
+        ox += d;
     }
     // A copy wholly outside the window goes two copy widths over, beyond the other one, so a
     // long glide never leaves the window without town.
     const double left = windowLeft_, right = windowLeft_ + windowWidth_;
-    for (auto* copy : {p, o}) {
-        if (copy->x() + mapWidth_ < left) copy->setX(copy->x() + 2 * mapWidth_);
-        else if (copy->x() > right) copy->setX(copy->x() - 2 * mapWidth_);
+    for (double* x : {&px, &ox}) {
+        if (*x + mapWidth_ < left) *x += 2 * mapWidth_;
+        else if (*x > right) *x -= 2 * mapWidth_;
     }
+    setXOf(p, px);
+    setXOf(o, ox);
+    showCopies();
     // The copy on the right is drawn above the other.
     auto* holder = p->parent();
     if (!holder) return;
-    platform::MovieClip* rightCopy = p->x() > o->x() ? p : o;
+    platform::MovieClip* rightCopy = px > ox ? p : o;
     platform::MovieClip* leftCopy = rightCopy == p ? o : p;
     if (holder->getChildIndex(rightCopy) < holder->getChildIndex(leftCopy)) holder->swapChildren(rightCopy, leftCopy);
+}
+
+double VovaViro::xOf(const platform::MovieClip* copy) const { return copy == mapView1_.get() ? x_[1] : x_[0]; }
+
+void VovaViro::setXOf(const platform::MovieClip* copy, double x) { (copy == mapView1_.get() ? x_[1] : x_[0]) = x; }
+
+void VovaViro::showCopies() {
+    // On whole pixels, the town's pictures are copied to the window as they are, without
+    // filtering. The second copy keeps its offset from the first, so copies that meet (an
+    // offset of a whole copy width) meet without a seam.
+    const double first = std::floor(x_[0] + 0.5);
+    mapView_->setX(first);
+    mapView1_->setX(first + std::round(x_[1] - x_[0]));
+}
+
+void VovaViro::updateHookLayer() {
+    if (!hookLayer_) return;
+    // Where the copies cover the whole window (they meet on whole pixels and span its
+    // height), the layer under them shows nothing: it is left undrawn but still takes the
+    // presses that miss the town. Elsewhere (a strip above a lowered town) it shows.
+    const double top = mapView_->y(), bottom = top + MAP_HEIGHT * lastScale_;
+    const bool meet = std::abs(mapWidth_ - std::round(mapWidth_)) < 1e-6;
+    const bool covered = meet && top <= windowTop_ + 1e-6 && bottom >= windowTop_ + windowHeight_ - 1e-6;
+    hookLayer_->setAlpha(covered ? 0 : 1);
 }
 
 // --- taps -----------------------------------------------------------------------------------------

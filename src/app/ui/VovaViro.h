@@ -13,6 +13,10 @@
 // less than 50 x scale from the press) on a building or its sign opens the app's store page,
 // plays "coming soon" when the app is not out on the channel, and on this app's own building
 // closes the map ("GoGame"); the back button closes it too ("MapQuit").
+//
+// Drawn cheaply while it glides: the copies are shown on whole pixels (their exact places
+// are kept here), each copy's drawing is flattened apart from its pulsing signs, and
+// `hookLayer` is drawn only where the copies leave the window bare.
 #include <array>
 #include <memory>
 #include <string>
@@ -35,6 +39,7 @@ class VovaViro : public platform::Sprite {
 public:
     static constexpr int ID_AMUSEMENT_PARK = 4;
     static constexpr double MAP_WIDTH = 5734;
+    static constexpr double MAP_HEIGHT = 1080;
     static constexpr int BUILDINGS = 16;
     static constexpr const char* FILE_NAME = "map.json";
     static constexpr const char* GO_GAME = "GoGame";
@@ -83,6 +88,14 @@ private:
     void onStageUp(platform::Event& e);
     void onBack(platform::Event& e);
     void moveBy(double d);
+    // Flattens each copy's drawing (all but its zones and signs).
+    void flattenDrawings();
+    // A copy's x as the drag and glide work it out; showCopies puts both on whole pixels.
+    double xOf(const platform::MovieClip* copy) const;
+    void setXOf(const platform::MovieClip* copy, double x);
+    void showCopies();
+    // Whether the layer under the town is drawn: only where the copies leave the window bare.
+    void updateHookLayer();
     void tap(int target);
     bool available(int id) const;
 
@@ -96,7 +109,8 @@ private:
     double lastScale_ = 1;
     double mapWidth_ = MAP_WIDTH;
     double minX_ = 0, maxX_ = 0;
-    double windowLeft_ = 0, windowWidth_ = 0;
+    double windowLeft_ = 0, windowWidth_ = 0, windowTop_ = 0, windowHeight_ = 0;
+    std::array<double, 2> x_{};  // mapView_'s and mapView1_'s x, unrounded
 
     int touchId_ = 0;
     platform::Point pressPoint_;

@@ -136,6 +136,8 @@ bool Compositor::compose(const DisplayObject& root, int width, int height, uint3
     if (boxes.empty()) boxes.push_back(view_);
     stats_.boxes = static_cast<int>(boxes.size());
     stats_.redrawnShare = viewArea > 0 ? DamageRegion::area(boxes) / viewArea : 0;
+    stats_.drawnBounds = boxes.front();
+    for (const Rect& box : boxes) stats_.drawnBounds = stats_.drawnBounds.united(box);
 
     SDL_RenderSetViewport(renderer_, nullptr);
     for (const Rect& box : boxes) {

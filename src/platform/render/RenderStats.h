@@ -2,6 +2,8 @@
 // Counters of what the compositor did, for tests and the benchmark.
 #include <cstdint>
 
+#include "platform/display/Geometry.h"
+
 namespace platform {
 
 struct FrameStats {
@@ -14,6 +16,7 @@ struct FrameStats {
     bool whole = false;         // the whole window was drawn
     int boxes = 0;              // boxes drawn (1 for a whole redraw)
     double redrawnShare = 0;    // the share of the window drawn
+    Rect drawnBounds;           // the union of the boxes drawn (the window for a whole redraw)
     int clearsSkipped = 0;      // boxes an opaque picture covered, so not cleared first
     int opaqueQuads = 0;        // quads copied without blending
     int nearestQuads = 0;       // quads sampled 1:1

@@ -255,4 +255,77 @@ TEST_F(TownMap, ARescaleRecomputesTheCopyWidthAndTheBounds) {
     EXPECT_DOUBLE_EQ(map->minX(), map->maxX() + 1920 - map->mapWidth());
 }
 
+// The glide works with exact places; the copies are shown on whole pixels, meeting without
+// a gap: six moves of a quarter unit are a move of 1.5 (not six moves of nothing).
+TEST_F(TownMap, TheCopiesAreShownOnWholePixelsWhereTheExactMovesTakeThem) {
+    auto map = openMap();
+    hs.press(HeadlessStage::kMouse, 900, 500);
+    double x = 900;
+    for (int k = 0; k < 6; ++k) {
+        x -= 0.25;
+        hs.move(HeadlessStage::kMouse, x, 500);
+        auto t = tick(40);
+        map->onTick(t);
+        const double a = map->mapView()->x(), b = map->mapView1()->x();
+        EXPECT_EQ(a, std::round(a)) << "move " << k;
+        EXPECT_DOUBLE_EQ(std::abs(b - a), VovaViro::MAP_WIDTH) << "move " << k << ": the copies meet";
+    }
+    EXPECT_DOUBLE_EQ(map->mapView()->x(), -101) << "-100 - 1.5, to the nearest pixel";
+    hs.release(HeadlessStage::kMouse, x, 500);
+}
+
+// The layer under the town is drawn only where the copies leave the window bare; undrawn
+// (alpha 0) it still takes presses.
+TEST_F(TownMap, TheLayerUnderTheTownShowsOnlyWhereTheCopiesLeaveTheWindowBare) {
+    struct Case {
+        double height, placeHolder;
+        bool shown;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {1080, 0, false, "the copies cover the window"},
+        {540, 0, false, "half the size: copies 2867 wide meet on whole pixels"},
+        {720, 0, true, "copies 3822.67 wide meet between pixels"},
+        {1080, 540, true, "a strip above the lowered town"},
+        {1080, 120, true, "a banner's strip"},
+    };
+    for (const auto& c : cases) {
+        VovaViro::resetForTests();
+        auto& screen = app::controller::ScreenSolution::getInstance();
+        screen.yPlaceHolder = 0;
+        hs.resize(1920, 1080);
+        screen.update(1920, 1080);
+        auto map = openMap();
+        hs.resize(1920, static_cast<int>(c.height));
+        screen.yPlaceHolder = c.placeHolder;
+        screen.update(1920, c.height);
+        map->show();
+        auto root = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(map->getChildAt(0));
+        ASSERT_TRUE(root);
+        const auto hook = root->getChildByName("hookLayer");
+        ASSERT_TRUE(hook);
+        EXPECT_TRUE(hook->visible()) << c.what;
+        EXPECT_EQ(hook->alpha(), c.shown ? 1 : 0) << c.what;
+    }
+    app::controller::ScreenSolution::getInstance().yPlaceHolder = 0;
+}
+
+// Each copy's drawing is flattened; its zones and signs are not, nor inside anything that is,
+// so the pulsing signs never paint the town again.
+TEST_F(TownMap, OnlyTheDrawingOfEachCopyIsFlattened) {
+    auto map = openMap();
+    for (auto* copy : {map->mapView().get(), map->mapView1().get()}) {
+        EXPECT_FALSE(copy->cacheAsBitmap());
+        int flattened = 0;
+        for (const auto& child : copy->children()) {
+            const std::string& name = child->name();
+            const bool zoneOrSign = !name.empty() && (name[0] == 'b' || name[0] == 's') && name != "drawing";
+            EXPECT_EQ(child->cacheAsBitmap(), !zoneOrSign) << name;
+            flattened += child->cacheAsBitmap();
+        }
+        EXPECT_EQ(flattened, 1) << "the drawing";
+        EXPECT_TRUE(copy->getChildByName("drawing")->cacheAsBitmap());
+    }
+}
+
 }  // namespace

@@ -163,6 +163,13 @@ TEST(PartialRedraw, OnlyTheChangedBoxIsDrawnAndAnUnchangedFrameNotAtAll) {
     EXPECT_EQ(last.boxes, 1);  // the old and the new place overlap
     // The balloon's two places, 34 x 30 with a margin, of a 320 x 200 window.
     EXPECT_LT(last.redrawnShare, 0.05);
+    const Rect places{250, 20, 34, 30};
+    EXPECT_TRUE(last.drawnBounds.grown(3).contains(places.x, places.y) &&
+                last.drawnBounds.grown(3).contains(places.right(), places.bottom()) &&
+                places.grown(3).contains(last.drawnBounds.x, last.drawnBounds.y) &&
+                places.grown(3).contains(last.drawnBounds.right(), last.drawnBounds.bottom()))
+        << "drawn " << last.drawnBounds.x << "," << last.drawnBounds.y << " " << last.drawnBounds.width << "x"
+        << last.drawnBounds.height;
 
     // Off the window, moving changes nothing on it.
     s.balloon->setX(400);
