@@ -56,7 +56,7 @@ TEST(RestaurantMachinesRun, PoursDrinksVendingAndTheBeltFromTheStartScene) {
     // In by the door (the scene then shows the drink machine at window x 600, the vending
     // machine at 1395, the belt's start at the right edge).
     s.wait(10500).tap(960, 760).wait(2600);
-    s.scroll(1850, 450, 400);
+    s.scrollFrom(1850, 450, 400);
     s.tap(1380, 750).wait(500).tap(1380, 750).wait(2500);
     // Two characters: the fox (mouth at (1001, 826)) and the hedgehog.
     s.tap(1175, 1050).wait(600);
@@ -64,28 +64,28 @@ TEST(RestaurantMachinesRun, PoursDrinksVendingAndTheBeltFromTheStartScene) {
     s.outOfDrawer(835, 960, 460, 760).wait(900);
     s.tap(1175, 752).wait(800).shot("01-two-out");
     // Spout 3 cleared for later: its cup (origin (696, 401)) onto the right-hand table.
-    s.carry(696, 400, 1250, 760, 500).wait(1500);
+    s.liftCarry(696, 400, 1250, 760, 500).wait(1500);
     // Switch 1, the pour into the cup under spout 1 (origin (520, 401)).
     s.tap(520, 496).wait(400).shot("02-pouring");
     s.wait(700).shot("03-cup-full");
     // The cup held by its origin (it rides 9 above the finger) to the fox's mouth, then under
     // spout 3.
-    s.carry(520, 401, 1000, 832, 600, 300, false).shot("04-drained");
+    s.liftCarry(520, 401, 1000, 832, 600, 300, false).shot("04-drained");
     s.carryOn(696, 410).wait(300).shot("05-under-spout-3");
     // The cola and the juice of the upper shelf, one tap after the other.
     s.tap(1302, 177).wait(200).tap(1364, 179).wait(2500).shot("06-both-in-tray");
     // The cola from the tray's lower part to the fox.
-    s.carry(1349, 625, 1001, 826).wait(300).shot("07-cola-drunk").wait(1500).line("dump 07-cola-home");
+    s.liftCarry(1349, 625, 1001, 826).wait(300).shot("07-cola-drunk").wait(1500).line("dump 07-cola-home");
     // The crisps and the chocolate of the lower shelf; the scene along so that the belt shows
     // from window x 1012 (the tray now at 940); the three goods onto the belt.
     s.tap(1302, 307).wait(200).tap(1364, 308).wait(1500);
-    s.scroll(1150, 450, 100).shot("08-to-the-belt");
-    s.carry(700, 627, 1150, 1000, 500).wait(300);
-    s.carry(610, 625, 1350, 1000, 500).wait(300);
-    s.carry(700, 628, 1550, 1000, 500).wait(1000).shot("09-medal");
+    s.scrollFrom(1150, 450, 100).shot("08-to-the-belt");
+    s.liftCarry(700, 627, 1150, 1000, 500).wait(300);
+    s.liftCarry(610, 625, 1350, 1000, 500).wait(300);
+    s.liftCarry(700, 628, 1550, 1000, 500).wait(1000).shot("09-medal");
     s.wait(2000).tap(120, 100).wait(800);
     // Along to the belt's end (at window x 1318 then), ridden off it.
-    s.scroll(1300, 700, 80).shot("10-riding");
+    s.scrollFrom(1300, 700, 80).shot("10-riding");
     s.wait(8000).shot("11-off-the-end");
 
     testsupport::ScriptedRun run{PLAYPARK_BINARY};
