@@ -89,8 +89,8 @@ TEST(ParkAttractionsRun, RidersOnTheFourRidesMidRideAndAtRest) {
     s.tap(1520, 840).wait(5000).shot("rides-05-ship-swinging").wait(27000).shot("rides-06-ship-at-rest");
     // The wheel: the two lower cabins.
     s.scroll(-1800).scroll(-1800).openDrawer();
-    s.outOfDrawer(960, 960, 813, 569, 100).wait(800);
-    s.outOfDrawer(840, 960, 1107, 569, 100).wait(800);
+    s.outOfDrawer(960, 960, 792, 590, 100).wait(800);
+    s.outOfDrawer(840, 960, 1128, 590, 100).wait(800);
     s.closeDrawer().shot("rides-07-wheel-seated");
     s.tap(1360, 840).wait(10000).shot("rides-08-wheel-turning").wait(57000).shot("rides-09-wheel-at-rest");
     // The coaster: the first two cars at the station, then along to its switch.

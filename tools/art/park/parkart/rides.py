@@ -155,7 +155,7 @@ def roller_coaster(lib):
         line("M %d %d L %d 0 M %d %d L %d 0" % (ex - 30, r2(ey - 10), ex - 60, ex + 30, r2(ey - 10), ex + 50),
              light(BLUE, 0.5), 6),
     ]
-    for i, y in enumerate(range(int(ey) + 70, -40, 110)):
+    for i, y in enumerate(range(int(ey) + 70, -110, 110)):
         t = (y - (ey - 10)) / -(ey - 10)
         lx, rx = ex - 30 - 30 * t, ex + 30 + 20 * t
         t2 = (y + 110 - (ey - 10)) / -(ey - 10)
@@ -257,11 +257,11 @@ def pirate_ship(lib):
 
 # --- Ferris wheel ---------------------------------------------------------------------------
 
-WHEEL_CENTRE_Y = -640
-WHEEL_RADIUS = 250
+WHEEL_CENTRE_Y = -612
+WHEEL_RADIUS = 285
 # A cabin hangs from its pivot on the rim, above its roof: the cabin's origin (where its
 # rider stands, 113 above the feet) lies this far below the rim point.
-CABIN_HANG = 190
+CABIN_HANG = 155
 WHEEL_FRAMES = 360
 WHEEL_KEY_STEP = 10
 WHEEL_CABINS = 5
@@ -277,10 +277,11 @@ def ferris_wheel(lib):
     for k, c in enumerate(CABIN_COLOURS):
         lib.art("park.Cabin%d" % (k + 1), [
             line("M 0 %d L 0 -130" % -CABIN_HANG, INK, 6),
-            path("M -80 -100 Q 0 -170 80 -100 Z", c, sw=5),
-            line("M -70 -100 L -70 60 M 70 -100 L 70 60", dark(c), 8),
-            path("M -84 60 L 84 60 L 74 170 Q 0 190 -74 170 Z", c, sw=6),
-            rect(-84, 56, 168, 16, light(c, 0.4), stroke=dark(c), sw=4, radius=6),
+            # the window is wide enough for a rider's head between the posts
+            path("M -104 -100 Q 0 -170 104 -100 Z", c, sw=5),
+            line("M -96 -100 L -96 60 M 96 -100 L 96 60", dark(c), 8),
+            path("M -106 60 L 106 60 L 96 130 Q 0 148 -96 130 Z", c, sw=6),
+            rect(-106, 56, 212, 16, light(c, 0.4), stroke=dark(c), sw=4, radius=6),
             circle(0, -CABIN_HANG, 9, GREY, sw=3),
         ], "Ferris wheel cabin %d: hung from its pivot above the roof; its rider stands behind "
            "its front, in the open window" % (k + 1))
