@@ -5,7 +5,10 @@
 //   RidesAndPreview  frames at the photo corner while the rides run (the carousel in view,
 //                    the others off the window); the frame time's median, 99th percentile and
 //                    worst, the frames over 16 ms, and the preview's own cost per tick
-//                    (UCamera::checkAndDraw, timed on its own).
+//                    (UCamera::checkAndDraw, timed on its own): preview_* while its stretch
+//                    of the floor stays as it is (it is brought up to date without being
+//                    painted), preview_moving_* while a character on the photo balcony, in
+//                    that stretch, moves every tick (painted on every tick).
 //
 //   cmake -S . -B build/h-bench -DCMAKE_BUILD_TYPE=Release -DPLAYPARK_BENCH=ON
 //   cmake --build build/h-bench --target rides_bench
@@ -157,6 +160,11 @@ void BM_RidesAndPreview(benchmark::State& state) {
         item.view = who;
         if (ride.findHandler(item, nullptr).get() == &ride) ride.handleDrop(item);
     };
+    // A character on the photo balcony, in the camera's stretch of the floor.
+    auto poser = library::create<app::ui::base::SmallPerson>("SmallPerson");
+    poser->setName("person3");
+    poser->setPosition(UCamera::FLOOR_CORNER.x + 250, 460);
+    objects.addChild(poser);
     for (int n = 1; n <= 3; ++n) seatAt(*coaster, *coaster->ani(), {coaster->car(n)->x(), coaster->car(n)->y()});
     for (const Point& s : HaiDaoChuan::SEAT_POINTS) seatAt(*ship, *ship->seatView(1)->parent(), s);
     for (int n = 1; n <= 5; ++n) seatAt(*wheel, *wheel->ani(), {wheel->cabin(n)->x(), wheel->cabin(n)->y() + 150});
@@ -178,8 +186,8 @@ void BM_RidesAndPreview(benchmark::State& state) {
     scene->moveFloors(kW * 0.3 - cam.x);
     for (int i = 0; i < 24; ++i) session->frames(1);
 
-    std::vector<double> frames, renders, previews;
-    int running = 0;
+    std::vector<double> frames, renders, previews, moving;
+    int running = 0, repaints = 0;
     for (auto _ : state) {
         frames.clear();
         renders.clear();
@@ -198,8 +206,15 @@ void BM_RidesAndPreview(benchmark::State& state) {
             camera->checkAndDraw(tick);
             previews.push_back(msSince(t0));
         }
+        for (int i = 0; i < 200; ++i) {
+            poser->setX(poser->x() + (i % 2 ? -1 : 1));
+            const auto t0 = Clock::now();
+            camera->checkAndDraw(tick);
+            moving.push_back(msSince(t0));
+            repaints += camera->repaintedLastTick();
+        }
     }
-    const Spread f = spread(frames), r = spread(renders), p = spread(previews);
+    const Spread f = spread(frames), r = spread(renders), p = spread(previews), m = spread(moving);
     state.counters["frame_p50"] = f.p50;
     state.counters["frame_p99"] = f.p99;
     state.counters["frame_max"] = f.max;
@@ -209,6 +224,10 @@ void BM_RidesAndPreview(benchmark::State& state) {
     state.counters["preview_p50"] = p.p50;
     state.counters["preview_p99"] = p.p99;
     state.counters["preview_max"] = p.max;
+    state.counters["preview_moving_p50"] = m.p50;
+    state.counters["preview_moving_p99"] = m.p99;
+    state.counters["preview_moving_max"] = m.max;
+    state.counters["preview_moving_repaints"] = repaints;
     state.counters["riders"] = skin;
     state.counters["rides_on_at_end"] = running;
     state.counters["preview_drawn"] = camera->drewLastTick();
@@ -220,6 +239,7 @@ void BM_RidesAndPreview(benchmark::State& state) {
     wheel.reset();
     horse.reset();
     camera.reset();
+    poser.reset();
     park.reset();
     scene.reset();
     testsupport::resetAppSingletons();

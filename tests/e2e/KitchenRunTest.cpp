@@ -11,67 +11,29 @@
 // the manual clock makes every position the same on each run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/PlayScript.h"
 #include "support/RunProgram.h"
 #include "support/ScriptedRun.h"
 
 namespace {
 
 using nlohmann::json;
+using testsupport::alphaOf;
+using testsupport::classCount;
+using testsupport::countOf;
 using testsupport::dumpNodeAt;
+using testsupport::frameOf;
+using testsupport::shown;
+using testsupport::under;
 
 const std::string kApp = "main.container.gameApp";
 
-const json* findNamed(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) return &node;
-    if (const auto it = node.find("children"); it != node.end()) {
-        for (const auto& c : *it) {
-            if (const json* hit = findNamed(c, name)) return hit;
-        }
-    }
-    return nullptr;
-}
-
-// The node reached from `node` by instance names, each found depth first below the last.
-const json* under(const json* node, std::initializer_list<const char*> names) {
-    for (const char* n : names) {
-        if (!node) return nullptr;
-        const json* hit = nullptr;
-        if (const auto it = node->find("children"); it != node->end()) {
-            for (const auto& c : *it) {
-                if ((hit = findNamed(c, n))) break;
-            }
-        }
-        node = hit;
-    }
-    return node;
-}
-
 const json* inVenue(const json& dump, std::initializer_list<const char*> names) {
     return under(dumpNodeAt(dump, kApp + ".storeLayer"), names);
-}
-
-int frameOf(const json* n) { return n && n->contains("currentFrame") ? (*n)["currentFrame"].get<int>() : -1; }
-bool shown(const json* n) { return n && (*n)["visible"].get<bool>(); }
-double alphaOf(const json* n) { return n ? (*n)["alpha"].get<double>() : -1; }
-
-int countOf(const std::string& log, const std::string& what) {
-    int n = 0;
-    for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
-    return n;
-}
-
-int classCount(const json& node, const std::string& cls) {
-    int n = node.value("class", "") == cls;
-    if (const auto it = node.find("children"); it != node.end()) {
-        for (const auto& c : *it) n += classCount(c, cls);
-    }
-    return n;
 }
 
 // The puffs of the pan's plume that show.
@@ -87,37 +49,7 @@ int puffs(const json& dump) {
     return -1;
 }
 
-struct Script {
-    std::string text;
-    Script& line(const std::string& s) {
-        text += s + "\n";
-        return *this;
-    }
-    Script& wait(int ms) { return line("wait " + std::to_string(ms)); }
-    static std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-    Script& tap(int x, int y) { return line("press mouse " + at(x, y)).line("release mouse " + at(x, y)); }
-    Script& shot(const std::string& name) { return line("shot " + name).line("dump " + name); }
-    // The scene dragged by dx from near the window's edge at height y, held still before the lift.
-    Script& drag(int dx, int y = 400) {
-        const int from = dx < 0 ? 1850 : 70;
-        line("press mouse " + at(from, y));
-        line("move mouse " + at(from + dx, y) + " " + std::to_string(std::abs(dx) * 5 / 6));
-        wait(300);
-        line("release mouse " + at(from + dx, y));
-        return wait(1500);
-    }
-    Script& carry(int x0, int y0, int x1, int y1, int ms) {
-        return line("press mouse " + at(x0, y0)).line("move mouse " + at(x1, y1) + " " + std::to_string(ms)).line("release mouse " + at(x1, y1));
-    }
-    // Takes what lies under (x0, y0) to (x1, y1) at once and lets it go there.
-    Script& jump(int x0, int y0, int x1, int y1) {
-        return line("press mouse " + at(x0, y0)).line("move mouse " + at(x1, y1)).line("release mouse " + at(x1, y1));
-    }
-    Script& outOfDrawer(int x0, int y0, int x1, int y1) {
-        line("press mouse " + at(x0, y0)).line("move mouse " + at(x0, y0 - 250) + " 200");
-        return line("move mouse " + at(x1, y1)).wait(100).line("release mouse " + at(x1, y1));
-    }
-};
+using Script = testsupport::PlayScript;
 
 TEST(KitchenRun, CookingFeedingToastingBakingTheTapTheDinosaurAndItsEggsFromTheStartScene) {
     Script s;
@@ -127,8 +59,8 @@ TEST(KitchenRun, CookingFeedingToastingBakingTheTapTheDinosaurAndItsEggsFromTheS
     s.drag(-1400).tap(1380, 750).wait(500).tap(1380, 750).wait(2500).shot("01-restaurant");
     s.drag(-1400).shot("02-kitchen");
     s.tap(1175, 1050).wait(600);
-    s.outOfDrawer(960, 939, 1000, 600).wait(900);
-    s.outOfDrawer(835, 960, 1250, 600).wait(900);
+    s.outOfDrawer(960, 939, 1000, 600, 0).wait(900);
+    s.outOfDrawer(835, 960, 1250, 600, 0).wait(900);
     s.tap(1175, 752).wait(800).shot("03-two-out");
     // The pan from the counter onto the first burner; the fridge's lower door open, the fish
     // from it into the pan.
@@ -165,15 +97,7 @@ TEST(KitchenRun, CookingFeedingToastingBakingTheTapTheDinosaurAndItsEggsFromTheS
     testsupport::ScriptedRun run{PLAYPARK_BINARY};
     const auto r = run.play(s.text);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    if (const char* keep = std::getenv("PLAYPARK_KEEP_SHOTS")) {
-        std::filesystem::create_directories(keep);
-        for (const auto& f : std::filesystem::directory_iterator(run.out)) {
-            if (f.path().extension() == ".png") {
-                std::filesystem::copy_file(f.path(), std::filesystem::path(keep) / ("kitchen-" + f.path().filename().string()),
-                                           std::filesystem::copy_options::overwrite_existing);
-            }
-        }
-    }
+    testsupport::keepShots(run, "kitchen-");
     const std::string log = run.log();
     ASSERT_NE(log.find("[LOG]餐厅进入"), std::string::npos) << "entered by the door";
 

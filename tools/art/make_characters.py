@@ -312,17 +312,20 @@ def add_dancer(lib):
     ]}, "The dancer's head part: the hat and glasses views sit at the hat line of skins 1-4 "
         "once the dancer has moved them by its character's head height.")
     # (frame, pose); frames 1-24 are one dance move, 25 ("stand") to 48 the idle loop.
+    # The arms swing in towards the tummy (negative left, positive right), never up: what the
+    # hands hold turns with them, and a balloon or a stick held up in a hand then leans out,
+    # away from the face, instead of lying across it.
     move = [
         (1, dict()),
-        (4, dict(dy=8, arm_l=20, arm_r=-20, leg_l=-6, leg_r=6)),
-        (8, dict(dy=-36, arm_l=80, arm_r=-80, leg_l=20, leg_r=-20)),
-        (12, dict(dy=6, arm_l=30, arm_r=-30)),
-        (16, dict(dx=-10, lean=-7, arm_l=85, arm_r=-15, leg_l=25, leg_r=5)),
-        (20, dict(dx=10, lean=7, arm_l=15, arm_r=-85, leg_l=-5, leg_r=-25)),
+        (4, dict(dy=8, arm_l=-10, arm_r=10, leg_l=-6, leg_r=6)),
+        (8, dict(dy=-36, arm_l=-35, arm_r=35, leg_l=20, leg_r=-20)),
+        (12, dict(dy=6, arm_l=-15, arm_r=15)),
+        (16, dict(dx=-12, lean=-10, arm_l=-35, arm_r=5, leg_l=25, leg_r=5)),
+        (20, dict(dx=12, lean=10, arm_l=-5, arm_r=35, leg_l=-5, leg_r=-25)),
         (25, dict()),
-        (31, dict(dy=3, lean=-3, arm_l=12, arm_r=-4)),
+        (31, dict(dy=3, lean=-3, arm_l=-8, arm_r=3)),
         (37, dict()),
-        (43, dict(dy=3, lean=3, arm_l=4, arm_r=-12)),
+        (43, dict(dy=3, lean=3, arm_l=-3, arm_r=8)),
         (48, dict()),
     ]
     keys = []

@@ -6,6 +6,7 @@
 
 #include "app/Log.h"
 #include "app/controller/ScreenSolution.h"
+#include "app/ui/shiwai/UCamera.h"
 #include "app/vo/DayNightListener.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -165,6 +166,11 @@ platform::DisplayObjectPtr YouLeChang::tilePicture(const Tile& tile,
     platform::BitmapDataPtr data = worker_ ? worker_->take(pictureKey(bgs, tile, night)) : nullptr;
     if (!data) data = worker_ ? worker_->drawNow(tile.x, tile.width, *source) : drawTile(tile.x, tile.width, *source);
     auto bitmap = platform::make<platform::Bitmap>(data, true);
+    // The camera paints its preview from the tiles under its stretch of the floor whenever
+    // the stretch changes; those keep their pixels, since making them again would paint
+    // the whole tile on the frame thread.
+    const platform::Rect stretch = shiwai::UCamera::floorStretch();
+    if (tile.x < stretch.right() && tile.x + tile.width > stretch.left()) return bitmap;
     // Its pixels go once they are in the renderer's textures and are drawn again if needed.
     bitmap->setPixelSource([worker = worker_, x = tile.x, width = tile.width, source] {
         return worker ? worker->drawNow(x, width, *source) : drawTile(x, width, *source);

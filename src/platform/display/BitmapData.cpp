@@ -127,6 +127,29 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, double 
     touch();
 }
 
+void BitmapData::drawChildren(const DisplayObject& source, const Matrix& matrix, int first, int end) {
+    cairo_surface_t* s = wrap(*this);
+    cairo_t* cr = cairo_create(s);
+    paintTreeRange(cr, source, matrix, 1.0, first, end);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+    touch();
+}
+
+void BitmapData::drawBitmap(const BitmapData& other) {
+    cairo_surface_t* dst = wrap(*this);
+    cairo_surface_t* src = wrap(other);
+    cairo_t* cr = cairo_create(dst);
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(dst);
+    cairo_surface_destroy(src);
+    cairo_surface_destroy(dst);
+    touch();
+}
+
 Status BitmapData::savePng(const std::string& path) const {
     cairo_surface_t* s = wrap(*this);
     const cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());

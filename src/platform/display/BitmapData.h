@@ -32,6 +32,11 @@ public:
     // Draws a display object (and everything below it) into this bitmap, with `matrix` from
     // the object's content space to the bitmap's pixels. Needs a painter (the renderer's).
     void draw(const DisplayObject& source, const Matrix& matrix = {}, double alpha = 1.0);
+    // Draws what draw() would of the children [first, end) of `source` (with its own
+    // content when first is 0): drawing [0, k) and then [k, n) draws the same as draw().
+    void drawChildren(const DisplayObject& source, const Matrix& matrix, int first, int end);
+    // Draws another bitmap of pixels over this one, 1:1 at the top-left corner.
+    void drawBitmap(const BitmapData& other);
 
     Status savePng(const std::string& path) const;
     std::string encodePng() const;

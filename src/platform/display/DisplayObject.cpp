@@ -311,7 +311,7 @@ bool shapeHit(const DisplayObject& obj, const Point& local, bool ignoreVisibilit
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
         for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) {
             const DisplayObject& child = **it;
-            if (child.isMask()) continue;
+            if (child.isMask() || !child.localMatrix().invertible()) continue;
             const Point cp = child.localMatrix().inverted().apply(local);
             if (shapeHit(child, cp)) return true;
         }
@@ -329,6 +329,7 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
 bool DisplayObject::hitShape(double stageX, double stageY, bool ignoreOwnVisibility) const {
     if (!ignoreOwnVisibility && !visible_) return false;
     if (mask_ && !mask_->hitShape(stageX, stageY, true)) return false;
+    if (!concatenatedMatrix().invertible()) return false;  // squashed to nothing on the stage
     return shapeHit(*this, globalToLocal({stageX, stageY}), true);
 }
 

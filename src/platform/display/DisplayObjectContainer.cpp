@@ -205,6 +205,8 @@ Hit hitObject(DisplayObject& obj, const Point& local, double stageX, double stag
     const auto snapshot = c->children();
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         DisplayObject& child = **it;
+        // A child squashed to nothing (scale 0) covers no point.
+        if (!child.localMatrix().invertible()) continue;
         const Point cp = child.localMatrix().inverted().apply(local);
         const Hit h = hitObject(child, cp, stageX, stageY);
         if (!h.hit) continue;
@@ -227,6 +229,7 @@ void collectUnder(const DisplayObjectPtr& obj, const Point& local, double stageX
     if (clippedOut(*obj, local, stageX, stageY)) return;
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(obj.get())) {
         for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) {
+            if (!(*it)->localMatrix().invertible()) continue;
             collectUnder(*it, (*it)->localMatrix().inverted().apply(local), stageX, stageY, out);
         }
     }

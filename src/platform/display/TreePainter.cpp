@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -16,8 +17,9 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_set_matrix(cr, &cm);
 }
 
-// Content and children of `obj`, with `toDevice` for its content space; no grouping of obj.
-void paintInside(cairo_t* cr, const DisplayObject& obj, const Matrix& toDevice, double alpha) {
+// Content and the children [first, end) of `obj` (its content only with the first), with
+// `toDevice` for its content space; no grouping of obj.
+void paintRange(cairo_t* cr, const DisplayObject& obj, const Matrix& toDevice, double alpha, int first, int end) {
     cairo_save(cr);
     if (const auto& sr = obj.scrollRect()) {
         setMatrix(cr, toDevice);
@@ -25,13 +27,23 @@ void paintInside(cairo_t* cr, const DisplayObject& obj, const Matrix& toDevice, 
         cairo_identity_matrix(cr);
         cairo_clip(cr);
     }
-    setMatrix(cr, toDevice);
-    obj.drawContent(cr, alpha);
-    cairo_identity_matrix(cr);
+    if (first <= 0) {
+        setMatrix(cr, toDevice);
+        obj.drawContent(cr, alpha);
+        cairo_identity_matrix(cr);
+    }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
-        for (const auto& child : c->children()) paintChild(cr, *child, toDevice, alpha);
+        const auto& children = c->children();
+        const int n = static_cast<int>(children.size());
+        for (int i = std::max(first, 0); i < std::min(end, n); ++i) {
+            paintChild(cr, *children[static_cast<size_t>(i)], toDevice, alpha);
+        }
     }
     cairo_restore(cr);
+}
+
+void paintInside(cairo_t* cr, const DisplayObject& obj, const Matrix& toDevice, double alpha) {
+    paintRange(cr, obj, toDevice, alpha, 0, std::numeric_limits<int>::max());
 }
 
 // Three box blurs approximate a gaussian; radius in pixels per axis.
@@ -191,6 +203,10 @@ void paintChild(cairo_t* cr, const DisplayObject& obj, const Matrix& parentToDev
 
 void paintTree(cairo_t* cr, const DisplayObject& obj, const Matrix& toDevice, double alpha) {
     paintInside(cr, obj, toDevice, alpha);
+}
+
+void paintTreeRange(cairo_t* cr, const DisplayObject& obj, const Matrix& toDevice, double alpha, int first, int end) {
+    paintRange(cr, obj, toDevice, alpha, first, end);
 }
 
 }  // namespace platform

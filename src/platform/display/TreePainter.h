@@ -15,6 +15,11 @@ namespace platform {
 // transform is not applied, as in BitmapData::draw).
 void paintTree(cairo_t* cr, const DisplayObject& obj, const Matrix& toDevice, double alpha = 1.0);
 
+// What paintTree paints of the children [first, end) of `obj` (with `obj`'s own content when
+// first is 0), inside `obj`'s scroll rectangle. Painting [0, k) and then [k, n) over a
+// picture paints the same as paintTree.
+void paintTreeRange(cairo_t* cr, const DisplayObject& obj, const Matrix& toDevice, double alpha, int first, int end);
+
 // Paints `obj` as one child would be painted by its parent: `parentToDevice` maps its
 // parent's content space. Applies visibility, masks, groups and alpha.
 void paintChild(cairo_t* cr, const DisplayObject& obj, const Matrix& parentToDevice,

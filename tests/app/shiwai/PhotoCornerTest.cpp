@@ -4,6 +4,9 @@
 // photos gone for good in the rubbish bin; the plant letting presses through; the bench.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "app/engine/EngineKit.h"
 #include "app/ui/RewardsCollection.h"
 #include "app/ui/base/Reparent.h"
@@ -97,6 +100,83 @@ TEST_F(PhotoCorner, ThePreviewShowsItsStretchOfTheFloorOnlyWhileItsScreenIsInThe
     place(camera, 400, 600);
     hs.frames(1);
     EXPECT_TRUE(camera->drewLastTick());
+}
+
+// Over an opaque floor the preview is painted again only when something in its stretch
+// has changed, and it is then the picture a fresh painting gives.
+TEST_F(PhotoCorner, ThePreviewIsPaintedAgainOnlyWhenItsStretchChanges) {
+    const auto box = [&](uint32_t colour, Point floorAt, double size) {
+        auto s = platform::make<platform::Sprite>();
+        s->graphics().beginFill(colour);
+        s->graphics().drawRect(0, 0, size, size);
+        s->graphics().endFill();
+        const Point at = app::ui::base::convertPoint(*floor, *floor->objects(), floorAt);
+        s->setPosition(at.x, at.y);
+        return s;
+    };
+    floor->setScrollRect(Rect{0, 0, 20749, 1080});
+    // Opaque scenery below the content layer, as the park's pictures are.
+    auto scenery = box(0x3366CC, UCamera::FLOOR_CORNER - Point{50, 50}, 700);
+    scenery->setPosition(UCamera::FLOOR_CORNER.x - 50, UCamera::FLOOR_CORNER.y - 50);
+    floor->addChildAt(scenery, 0);
+    auto inside = box(0xFF0000, UCamera::FLOOR_CORNER + Point{100, 100}, 40);
+    auto outside = box(0x00FF00, UCamera::FLOOR_CORNER + Point{900, 100}, 40);
+    floor->objects()->addChild(inside);
+    floor->objects()->addChild(outside);
+    const auto fresh = [&] {
+        auto bd = std::make_shared<platform::BitmapData>(UCamera::PREVIEW_W, UCamera::PREVIEW_H, true, 0x00FFFFFF);
+        bd->draw(*floor, platform::Matrix::scaling(UCamera::SCALE, UCamera::SCALE) *
+                             platform::Matrix::translation(-UCamera::FLOOR_CORNER.x, -UCamera::FLOOR_CORNER.y));
+        return bd;
+    };
+    const auto samePicture = [&] {
+        const auto want = fresh();
+        return std::equal(want->pixels(), want->pixels() + UCamera::PREVIEW_W * UCamera::PREVIEW_H,
+                          camera->bmp()->pixels());
+    };
+    hs.frames(1);
+    ASSERT_TRUE(camera->repaintedLastTick());
+    EXPECT_TRUE(samePicture());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool repaints;
+    } steps[] = {
+        {"nothing", [] {}, false},
+        {"something outside the stretch moves", [&] { outside->setY(outside->y() + 30); }, false},
+        {"something inside moves", [&] { inside->setX(inside->x() + 60); }, true},
+        {"and stays", [] {}, false},
+        {"the outside one comes in", [&] { outside->setX(inside->x() + 100); }, true},
+        {"one is drawn again in another colour",
+         [&] {
+             inside->graphics().clear();
+             inside->graphics().beginFill(0xFFFF00);
+             inside->graphics().drawRect(0, 0, 40, 40);
+             inside->graphics().endFill();
+         },
+         true},
+        {"one is hidden", [&] { outside->setVisible(false); }, true},
+        {"one fades", [&] { inside->setAlpha(0.5); }, true},
+        {"a new one inside", [&] { floor->objects()->addChild(box(0xFFFFFF, UCamera::FLOOR_CORNER + Point{300, 200}, 30)); }, true},
+        {"the scenery is drawn again",
+         [&] {
+             scenery->graphics().clear();
+             scenery->graphics().beginFill(0x66CC33);
+             scenery->graphics().drawRect(0, 0, 700, 700);
+             scenery->graphics().endFill();
+         },
+         true},
+        {"one moves over the kept scenery", [&] { inside->setY(inside->y() + 20); }, true},
+        {"and then nothing", [] {}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        hs.frames(1);
+        EXPECT_TRUE(camera->drewLastTick()) << "up to date";
+        EXPECT_EQ(camera->repaintedLastTick(), step.repaints);
+        EXPECT_TRUE(samePicture());
+    }
 }
 
 TEST_F(PhotoCorner, ATapFlashesAndPrintsAPhotoOfThePreview) {

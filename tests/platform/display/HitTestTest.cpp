@@ -116,3 +116,37 @@ TEST(HitTest, HitAreaStandsForTheSprite) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child squashed to scale 0 covers nothing: neither the press target search nor the shape
+// test finds it anywhere, whatever lies at its origin, and the object under it takes the
+// press again. A candy eaten down to scale 0 on a stick once caught presses all over the
+// stage this way.
+TEST(HitTest, AChildAtScaleZeroCoversNoPoint) {
+    auto stage = platform::make<platform::Stage>();
+    auto under = square(0, 0, 400);
+    stage->addChild(under);
+    auto stick = platform::make<platform::Sprite>();
+    stick->setPosition(300, 300);
+    stage->addChild(stick);
+    auto candy = square(-50, -50, 100);  // content all around the stick's origin
+    stick->addChild(candy);
+    ASSERT_EQ(stage->pointerTarget(300, 300), candy.get());
+    for (const auto& [sx, sy] : {std::pair{0.0, 0.0}, {0.0, 1.0}, {1.0, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << sx << " x " << sy);
+        candy->setScaleX(sx);
+        candy->setScaleY(sy);
+        for (const auto& [x, y] : {std::pair{20.0, 20.0}, {300.0, 300.0}, {390.0, 10.0}}) {
+            EXPECT_EQ(stage->pointerTarget(x, y), under.get()) << x << "," << y;
+            EXPECT_FALSE(candy->hitTestPoint(x, y, true)) << x << "," << y;
+            EXPECT_FALSE(stick->hitTestPoint(x, y, true)) << x << "," << y;
+        }
+    }
+    candy->setScaleX(0.5);
+    candy->setScaleY(0.5);
+    EXPECT_EQ(stage->pointerTarget(275, 275), candy.get()) << "grown again, it takes presses again";
+    EXPECT_EQ(stage->pointerTarget(390, 10), under.get());
+}
+
+}  // namespace

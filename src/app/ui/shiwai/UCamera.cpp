@@ -1,10 +1,13 @@
 #include "app/ui/shiwai/UCamera.h"
 
+#include <algorithm>
+
 #include "app/controller/MouseTouch.h"
 #include "app/controller/sound/SoundCtrller.h"
 #include "app/core/Ticker.h"
 #include "app/ui/RewardsCollection.h"
 #include "app/ui/shiwai/Photo.h"
+#include "platform/display/PaintSignature.h"
 #include "platform/events/PointerEvent.h"
 #include "platform/library/ClassRegistry.h"
 #include "platform/tween/TweenManager.h"
@@ -55,6 +58,7 @@ std::shared_ptr<base::IDropHandler> UCamera::findHandler(vo::TouchedPointItem&, 
 
 void UCamera::checkAndDraw(core::TickVo&) {
     drewLastTick_ = false;
+    repaintedLastTick_ = false;
     // Its picture is seen only while the screen is inside the window.
     if (!preview_ || !preview_->showsOnStage()) return;
     const auto* content = parent();
@@ -62,8 +66,29 @@ void UCamera::checkAndDraw(core::TickVo&) {
     if (!floor) return;
     const platform::Matrix m = platform::Matrix::scaling(SCALE, SCALE) *
                                platform::Matrix::translation(-FLOOR_CORNER.x, -FLOOR_CORNER.y);
-    bmp_->draw(*floor, m);
+    // The floor is painted in two parts, its scenery (what lies below the content layer:
+    // the background pictures, the lamps, the signposts) and then the content layer with
+    // what lies above it. The scenery's painting is kept and laid down again while the
+    // scenery in the stretch stays as it is. The floor's pictures cover the stretch with
+    // opaque pixels, so a stretch that shows what it showed at the last painting gives the
+    // same preview: nothing is painted then.
+    const platform::Rect clip{0, 0, PREVIEW_W, PREVIEW_H};
+    const int split = std::max(floor->getChildIndex(content), 0);
+    const int end = floor->numChildren();
+    const uint64_t scenery = platform::paintSignature(*floor, m, clip, 0, split);
+    const uint64_t rest = platform::paintSignature(*floor, m, clip, split, end);
     drewLastTick_ = true;
+    if (painted_ && scenery == scenerySignature_ && rest == restSignature_) return;
+    if (!scenery_ || scenery != scenerySignature_) {
+        scenery_ = std::make_shared<platform::BitmapData>(PREVIEW_W, PREVIEW_H, true, 0);
+        scenery_->drawChildren(*floor, m, 0, split);
+    }
+    bmp_->drawBitmap(*scenery_);
+    bmp_->drawChildren(*floor, m, split, end);
+    painted_ = true;
+    scenerySignature_ = scenery;
+    restSignature_ = rest;
+    repaintedLastTick_ = true;
 }
 
 void UCamera::onDown(platform::Event& e) {

@@ -109,7 +109,8 @@ def circus_tent(lib, door):
         items.append(star(x, -250, 46, YELLOW, sw=5))
         items.append(circle(x, -250, 80, None, stroke=YELLOW, sw=6))
     for x in (-400, 400):
-        items += lamp_glow_window(x - 40, -160, 80, 80, glass=YELLOW, radius=40)
+        # blue glass by day: yellow portholes read as lamps left on
+        items += lamp_glow_window(x - 40, -160, 80, 80, glass=BLUE, radius=40)
     items.append(doorway(door[0], door[1], door[2], colour="#4A1F2A"))
     lib.art_day_night("park.CircusTent", items, "the circus's big top")
 

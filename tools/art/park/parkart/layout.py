@@ -186,7 +186,8 @@ def scenery(lib):
             item = inst("park.Star", None, 0, sy, scale=0.6 + (k % 3) * 0.3)
             item["_nightOnly"] = True
             sc.put_item("back", sx, item)
-    for x, y in ((3500, 300), (8600, 240), (12000, 200), (19700, 260)):
+    # (clear of the carousel's canopy, which would hide the balloon and leave its string)
+    for x, y in ((3300, 150), (8600, 240), (12000, 200), (19700, 260)):
         sc.put("back", "park.SkyBalloon", x, y, scale=0.8)
     # the houses behind the entrances
     houses = {"restaurant": "park.RestaurantHouse", "giftshop": "park.GiftShopHouse", "circus": "park.CircusTent",

@@ -146,10 +146,30 @@ def roller_coaster(lib):
         y = _rail_y(rail, x)
         if y is not None and y < -100:
             track.append(line("M %d %d L %d 0" % (x, r2(y), x), light(BLUE, 0.5), 10))
+    # the end of the ramp stands on a tower and is capped with a buffer, so that the rail
+    # ends on something
+    ex, ey = COASTER_POINTS[-1]
+    track += [
+        line("M %d %d L %d 0 M %d %d L %d 0" % (ex - 30, r2(ey - 10), ex - 60, ex + 30, r2(ey - 10), ex + 50),
+             dark(BLUE, 0.85), 14),
+        line("M %d %d L %d 0 M %d %d L %d 0" % (ex - 30, r2(ey - 10), ex - 60, ex + 30, r2(ey - 10), ex + 50),
+             light(BLUE, 0.5), 6),
+    ]
+    for i, y in enumerate(range(int(ey) + 70, -110, 110)):
+        t = (y - (ey - 10)) / -(ey - 10)
+        lx, rx = ex - 30 - 30 * t, ex + 30 + 20 * t
+        t2 = (y + 110 - (ey - 10)) / -(ey - 10)
+        lx2, rx2 = ex - 30 - 30 * t2, ex + 30 + 20 * t2
+        track.append(line("M %s %s L %s %s" % (r2(lx), y, r2(rx2), y + 110) if i % 2 == 0 else
+                          "M %s %s L %s %s" % (r2(rx), y, r2(lx2), y + 110), light(BLUE, 0.5), 6))
     track += [
         line(rail.svg(), dark(RED, 0.8), 22),
         line(rail.svg(), RED, 12),
         line(rail.svg(), light(RED, 0.5), 3),
+        # the buffer at the top of the ramp, across the rail's end
+        rect(ex - 40, r2(ey - 30), 80, 34, YELLOW, stroke=dark(ORANGE), sw=5, radius=8),
+        line("M %d %s L %d %s M %d %s L %d %s" % (ex - 22, r2(ey - 28), ex - 34, r2(ey + 2),
+                                                 ex + 10, r2(ey - 28), ex - 2, r2(ey + 2)), INK, 6),
         # the station: a platform and a striped roof
         rect(-860, -70, 620, 70, light(WOOD, 0.2), stroke=dark(WOOD), sw=5),
         rect(-850, -430, 22, 360, WOOD, sw=4),
@@ -237,8 +257,11 @@ def pirate_ship(lib):
 
 # --- Ferris wheel ---------------------------------------------------------------------------
 
-WHEEL_CENTRE_Y = -462
-WHEEL_RADIUS = 290
+WHEEL_CENTRE_Y = -612
+WHEEL_RADIUS = 285
+# A cabin hangs from its pivot on the rim, above its roof: the cabin's origin (where its
+# rider stands, 113 above the feet) lies this far below the rim point.
+CABIN_HANG = 155
 WHEEL_FRAMES = 360
 WHEEL_KEY_STEP = 10
 WHEEL_CABINS = 5
@@ -253,13 +276,15 @@ def cabin_angle(k, frame):
 def ferris_wheel(lib):
     for k, c in enumerate(CABIN_COLOURS):
         lib.art("park.Cabin%d" % (k + 1), [
-            line("M 0 0 L 0 -120", INK, 6),
-            path("M -80 -100 Q 0 -170 80 -100 Z", c, sw=5),
-            line("M -70 -100 L -70 60 M 70 -100 L 70 60", dark(c), 8),
-            path("M -84 60 L 84 60 L 74 170 Q 0 190 -74 170 Z", c, sw=6),
-            rect(-84, 56, 168, 16, light(c, 0.4), stroke=dark(c), sw=4, radius=6),
-            circle(0, 0, 9, GREY, sw=3),
-        ], "Ferris wheel cabin %d: hung at its origin; its rider stands behind its front" % (k + 1))
+            line("M 0 %d L 0 -130" % -CABIN_HANG, INK, 6),
+            # the window is wide enough for a rider's head between the posts
+            path("M -104 -100 Q 0 -170 104 -100 Z", c, sw=5),
+            line("M -96 -100 L -96 60 M 96 -100 L 96 60", dark(c), 8),
+            path("M -106 60 L 106 60 L 96 130 Q 0 148 -96 130 Z", c, sw=6),
+            rect(-106, 56, 212, 16, light(c, 0.4), stroke=dark(c), sw=4, radius=6),
+            circle(0, -CABIN_HANG, 9, GREY, sw=3),
+        ], "Ferris wheel cabin %d: hung from its pivot above the roof; its rider stands behind "
+           "its front, in the open window" % (k + 1))
     # the cabins travel round; ani1 (the rim) turns with them; ani2 (the lights) blinks
     keys = list(range(1, WHEEL_FRAMES + 1, WHEEL_KEY_STEP)) + [WHEEL_FRAMES]
     layers = []
@@ -268,7 +293,7 @@ def ferris_wheel(lib):
         for i, f in enumerate(keys):
             a = math.radians(cabin_angle(k, f))
             item = inst("park.Cabin%d" % (k + 1), "p%d" % (k + 1),
-                        x=r2(WHEEL_RADIUS * math.cos(a)), y=r2(WHEEL_RADIUS * math.sin(a)))
+                        x=r2(WHEEL_RADIUS * math.cos(a)), y=r2(WHEEL_RADIUS * math.sin(a) + CABIN_HANG))
             kfs.append(keyframe(f, [item], tween=None if i + 1 == len(keys) else "linear"))
         layers.append({"name": "cabin%d" % (k + 1), "keyframes": kfs})
     lib.add("park.WheelCabins", {"layers": layers},
@@ -327,6 +352,11 @@ CAROUSEL_ANI_Y = -400
 HORSE_COLOURS = [WHITE, PINK, YELLOW, TEAL]
 # the horse units' starting angles (radians on the orbit), as the class puts them
 HORSE_ANGLES = [-0.75 * math.pi, 0.75 * math.pi, 0.25 * math.pi, -0.25 * math.pi]
+# A unit's pole runs from POLE_TOP to 240 in its own space. Units stand 80 higher or lower
+# on the orbit, so the canopy's skirt comes down to SKIRT_BOTTOM (its scallops 30 lower):
+# the top of a front pole stays under the skirt, that of a back pole under the roof.
+POLE_TOP = -335
+SKIRT_BOTTOM = -200
 
 
 def carousel(lib):
@@ -346,8 +376,8 @@ def carousel(lib):
             inst("park.RiderSpot", "p", x=-37, y=182, visible=False),
         ]}, "carousel horse %d; `p` marks its rider's place" % (k + 1))
         lib.add("park.HorseUnit%d" % (k + 1), {"content": [
-            line("M 0 -300 L 0 240", "#F6C945", 12),
-            line("M 0 -300 L 0 240", "#FFF3B0", 4),
+            line("M 0 %d L 0 240" % POLE_TOP, "#F6C945", 12),
+            line("M 0 %d L 0 240" % POLE_TOP, "#FFF3B0", 4),
             inst("park.Horse%d" % (k + 1), "horse"),
         ]}, "carousel unit %d: a pole with its horse, which bobs up and down on it" % (k + 1))
     cx, cy, a, b = ORBIT
@@ -367,15 +397,18 @@ def carousel(lib):
         x0 = cx - 460 + i * 92
         top.append(path(poly([(cx, -470), (x0, -260), (x0 + 92, -260)]), RED if i % 2 == 0 else WHITE,
                         stroke=dark(RED), sw=4))
-    d = "M %d -260" % (cx - 470)
+    # the skirt: a band and its scallops, deep enough to hide the poles' tops wherever the
+    # units stand on the orbit
+    top.append(rect(cx - 470, -262, 940, SKIRT_BOTTOM + 262, RED, stroke=dark(RED), sw=4))
+    d = "M %d %d" % (cx - 470, SKIRT_BOTTOM)
     for i in range(10):
         x = cx - 470 + i * 94
-        d += " Q %d -200 %d -260" % (x + 47, x + 94)
+        d += " Q %d %d %d %d" % (x + 47, SKIRT_BOTTOM + 60, x + 94, SKIRT_BOTTOM)
     top += [path(d + " Z", YELLOW, sw=5),
             line("M %d -470 L %d -525" % (cx, cx), INK, 6),
             path("M %d -525 L %d -507 L %d -489 Z" % (cx, cx + 54, cx), TEAL, sw=4)]
     for i in range(9):
-        top.append(circle(cx - 400 + i * 100, -232, 9, YELLOW, stroke=ORANGE, sw=3))
+        top.append(circle(cx - 400 + i * 100, -231, 9, YELLOW, stroke=ORANGE, sw=3))
     lib.art("park.CarouselTop", top, "the carousel's canopy")
     units = []
     for k, ang in enumerate(HORSE_ANGLES):

@@ -85,15 +85,23 @@ def picket_fence(lib):
     lib.art_day_night("park.Fence", items, "a piece of white picket fence, 300 wide")
 
 
+BUNTING_POST = 312  # from the string's ends down to the back edge of the path
+
+
 def bunting(lib):
-    items = [line("M -260 0 Q 0 90 260 0", INK, 4)]
+    # a post at each end, standing behind the path, for the string to hang from
+    items = []
+    for x in (-260, 260):
+        items += [rect(x - 7, -16, 14, BUNTING_POST + 16, WOOD, sw=4, radius=5),
+                  circle(x, -18, 10, YELLOW, sw=3)]
+    items.append(line("M -260 0 Q 0 90 260 0", INK, 4))
     colours = [RED, YELLOW, TEAL, GREEN, ORANGE, PINK, BLUE, PURPLE]
     for i, c in enumerate(colours):
         t = (i + 0.5) / len(colours)
         x = -260 + 520 * t
         y = 90 * 2 * t * (1 - t)  # the quadratic's height at t
         items.append(path(poly([(x - 24, y - 2), (x + 24, y - 2), (x, y + 46)]), c, sw=3))
-    lib.art_day_night("park.Bunting", items, "a string of little flags, hung at its two ends")
+    lib.art_day_night("park.Bunting", items, "a string of little flags hung between two posts")
 
 
 def stars(lib):
