@@ -568,8 +568,8 @@ def build_swings(lib):
         inst("maxituan.Seat", "p2", x=SEAT_XS[1], y=-700),
         inst("maxituan.Special1", "ani1", x=SEAT_XS[0], y=-700),
         inst("maxituan.Special2", "ani2", x=SEAT_XS[1], y=-700),
-        inst("BombSmoke", "firework1", x=-260, y=-420, scale=1.4),
-        inst("BombSmoke", "firework2", x=260, y=-460, scale=1.4),
+        inst("BombSmoke", "firework1", x=-260, y=-300, scale=1.4),
+        inst("BombSmoke", "firework2", x=260, y=-330, scale=1.4),
     ]}, "the trapeze swings: seats p1 and p2 (pivots 700 above the origin), the pair's flight ani1/ani2 and two bursts")
 
     # the bicycle: wheels on the ground at y 0, the rider's holder p

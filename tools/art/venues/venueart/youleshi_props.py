@@ -463,6 +463,9 @@ def finale(lib):
         ellipse(0, -350, 110, 100, MOLE, sw=12), ellipse(0, -320, 62, 44, MOLE_BELLY, stroke=False),
         ellipse(0, -336, 30, 22, NOSE, sw=6),
         path("M -36 -296 Q 0 -250 36 -296 Z", dark(RED, 0.7), sw=5),
+        # the moles' buck teeth and whiskers, as on the board
+        rect(-15, -298, 14, 20, WHITE, stroke=INK, sw=4), rect(1, -298, 14, 20, WHITE, stroke=INK, sw=4),
+        line("M -60 -336 L -118 -352 M -60 -320 L -118 -312 M 60 -336 L 118 -352 M 60 -320 L 118 -312", INK, 5),
         path("M -44 -390 Q -30 -410 -16 -390", None, stroke=INK, sw=9),
         path("M 16 -390 Q 30 -410 44 -390", None, stroke=INK, sw=9),
         ellipse(-66, -330, 18, 12, PINK, stroke=False, alpha=0.8), ellipse(66, -330, 18, 12, PINK, stroke=False, alpha=0.8),
