@@ -26,14 +26,15 @@ using testsupport::findNamed;
 
 int frameOf(const json* n) { return n && n->contains("currentFrame") ? (*n)["currentFrame"].get<int>() : -1; }
 
-int countClass(const json* node, const std::string& cls) {
-    if (!node) return 0;
-    int n = node->value("class", "") == cls;
-    if (const auto it = node->find("children"); it != node->end()) {
-        for (const auto& c : *it) n += countClass(&c, cls);
+int countClass(const json& node, const std::string& cls) {
+    int n = testsupport::textOf(node, "class") == cls;
+    if (const auto it = node.find("children"); it != node.end()) {
+        for (const auto& c : *it) n += countClass(c, cls);
     }
     return n;
 }
+
+int countClass(const json* node, const std::string& cls) { return node ? countClass(*node, cls) : 0; }
 
 long countOf(const std::string& log, const std::string& what) {
     long n = 0;

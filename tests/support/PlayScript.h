@@ -65,10 +65,16 @@ struct PlayScript {
     PlayScript& intoThePark() { return wait(10500).tap(960, 760).wait(2600).shot("00-park"); }
 };
 
+// A text field of a dumped node ("name", "class"), empty when it has none.
+inline std::string textOf(const nlohmann::json& node, const char* key) {
+    const auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 // The first node of a dump (or of a node) named `name`, depth first.
 inline const nlohmann::json* findNamed(const nlohmann::json& node, const std::string& name) {
     if (const auto it = node.find("stage"); it != node.end()) return findNamed(*it, name);
-    if (node.value("name", "") == name) return &node;
+    if (textOf(node, "name") == name) return &node;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) {
             if (const nlohmann::json* hit = findNamed(c, name)) return hit;
@@ -80,7 +86,7 @@ inline const nlohmann::json* findNamed(const nlohmann::json& node, const std::st
 // The first node of class `cls`, depth first.
 inline const nlohmann::json* findClass(const nlohmann::json& node, const std::string& cls) {
     if (const auto it = node.find("stage"); it != node.end()) return findClass(*it, cls);
-    if (node.value("class", "") == cls) return &node;
+    if (textOf(node, "class") == cls) return &node;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) {
             if (const nlohmann::json* hit = findClass(c, cls)) return hit;

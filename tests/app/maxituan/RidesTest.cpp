@@ -107,8 +107,8 @@ TEST_F(Swings, ThePairInEitherOrderFliesTheSpecialAndEveryCompletionReportsEggFi
     EXPECT_EQ(eggReports(), 1);
     EXPECT_TRUE(CaiDanController::getInstance().isGot(CaiDanController::CAI_DAN_CAT_AND_DOG));
     hs->advance(1500);
-    EXPECT_FALSE(swings->getChild<platform::MovieClip>("firework1")->visible()) << "the bursts played once";
-    EXPECT_FALSE(swings->getChild<platform::MovieClip>("firework2")->visible());
+    EXPECT_FALSE(must(swings->getChild<platform::MovieClip>("firework1"))->visible()) << "the bursts played once";
+    EXPECT_FALSE(must(swings->getChild<platform::MovieClip>("firework2"))->visible());
     // the pair completed again during the special starts its ten seconds over
     hs->advance(5000);
     root->addChild(three);
@@ -120,7 +120,7 @@ TEST_F(Swings, ThePairInEitherOrderFliesTheSpecialAndEveryCompletionReportsEggFi
     hs->advance(1200);
     EXPECT_FALSE(swings->special());
     EXPECT_TRUE(swings->seat(1)->visible());
-    EXPECT_FALSE(swings->getChild<platform::MovieClip>("ani1")->visible());
+    EXPECT_FALSE(must(swings->getChild<platform::MovieClip>("ani1"))->visible());
     EXPECT_EQ(swings->rider(1), three);
     EXPECT_EQ(swings->rider(2), two);
     EXPECT_TRUE(swings->seat(1)->isPlaying()) << "swinging again";
