@@ -110,10 +110,17 @@ struct PlayScript {
 
 // --- dumps ---------------------------------------------------------------------------------
 
+// A string field of a dump node ("" when it is missing or not a string). Read without
+// json::value, whose inlined lookup the Release build warns about.
+inline std::string textOf(const nlohmann::json& node, const char* key) {
+    const auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 // The first node of a dump (or of a node) named `name`, depth first (`node` itself included).
 inline const nlohmann::json* findNamed(const nlohmann::json& node, const std::string& name) {
     if (const auto it = node.find("stage"); it != node.end()) return findNamed(*it, name);
-    if (node.value("name", "") == name) return &node;
+    if (textOf(node, "name") == name) return &node;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) {
             if (const nlohmann::json* hit = findNamed(c, name)) return hit;
@@ -125,7 +132,7 @@ inline const nlohmann::json* findNamed(const nlohmann::json& node, const std::st
 // The first node of class `cls`, depth first.
 inline const nlohmann::json* findClass(const nlohmann::json& node, const std::string& cls) {
     if (const auto it = node.find("stage"); it != node.end()) return findClass(*it, cls);
-    if (node.value("class", "") == cls) return &node;
+    if (textOf(node, "class") == cls) return &node;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) {
             if (const nlohmann::json* hit = findClass(c, cls)) return hit;
@@ -167,7 +174,7 @@ inline int countOf(const std::string& text, const std::string& what) {
 }
 
 inline int classCount(const nlohmann::json& node, const std::string& cls) {
-    int n = node.value("class", "") == cls;
+    int n = textOf(node, "class") == cls;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) n += classCount(c, cls);
     }

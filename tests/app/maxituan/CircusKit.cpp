@@ -24,6 +24,7 @@ void CircusTest::SetUp() {
 }
 
 void CircusTest::TearDown() {
+    away_.clear();
     drags.clear();
     redrops.clear();
     shows.clear();
@@ -105,6 +106,31 @@ void CircusTest::pressOn(const std::shared_ptr<platform::DisplayObject>& target)
     ASSERT_TRUE(at) << "no point of " << target->name() << " takes a press";
     hs->press(testsupport::HeadlessStage::kMouse, at->x, at->y);
     hs->release(testsupport::HeadlessStage::kMouse, at->x, at->y);
+}
+
+void CircusTest::leaveCircus(const std::vector<std::shared_ptr<app::ui::base::InteractiveObj>>& placed) {
+    for (const auto& o : placed) {
+        auto* parent = o->parent();
+        if (!parent) continue;
+        auto holder = platform::make<platform::Sprite>();
+        parent->addChildAt(holder, parent->getChildIndex(o.get()));
+        o->removeFromParent();
+        away_.push_back({o, holder});
+    }
+    scene->removeFromParent();
+    for (const auto& a : away_) root->addChild(a.obj);
+}
+
+void CircusTest::enterCircus() {
+    for (const auto& a : away_) a.obj->removeFromParent();
+    root->addChildAt(scene, 0);
+    for (const auto& a : away_) {
+        auto* parent = a.placeholder->parent();
+        if (!parent) continue;
+        parent->addChildAt(a.obj, parent->getChildIndex(a.placeholder.get()));
+        a.placeholder->removeFromParent();
+    }
+    away_.clear();
 }
 
 bool CircusTest::takes(app::ui::base::IDropHandler& handler, const std::shared_ptr<app::ui::base::InteractiveObj>& o) {

@@ -3,7 +3,7 @@
 // that the object under test is in the window: its named objects, characters, drops the way
 // the game scene makes them (a release over the scene, and the re-drops objects ask for with
 // "drag_drop"), the drags objects hand to a finger ("drag_start") and the scene events that
-// reach the root ("PlayAnimation").
+// reach the root ("PlayAnimation"), and a scene switch as the drawer makes it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +45,12 @@ protected:
     void pressOn(const std::shared_ptr<platform::DisplayObject>& target);
     // The handler a release of `o` where it stands would reach, asked of `handler` alone.
     bool takes(app::ui::base::IDropHandler& handler, const std::shared_ptr<app::ui::base::InteractiveObj>& o);
+    // Leaves the circus as the game scene does: the drawer lifts each character out of its
+    // place (a placeholder keeps it), the scene leaves the stage, and the characters stand in
+    // the park's arrangement meanwhile (here: on the root).
+    void leaveCircus(const std::vector<std::shared_ptr<app::ui::base::InteractiveObj>>& placed);
+    // Comes back: the scene on the stage again and each character back at its placeholder.
+    void enterCircus();
 
     std::shared_ptr<app::ui::base::Store> scene;
     std::shared_ptr<platform::DisplayObjectContainer> layer;
@@ -55,6 +61,12 @@ protected:
     int rootPresses = 0;
 
 private:
+    struct Away {
+        std::shared_ptr<app::ui::base::InteractiveObj> obj;
+        std::shared_ptr<platform::Sprite> placeholder;
+    };
+    std::vector<Away> away_;
+
     void onDragStart(platform::Event& e);
     void onDragDrop(platform::Event& e);
     void onShow(platform::Event& e);

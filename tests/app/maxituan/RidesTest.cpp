@@ -2,12 +2,14 @@
 // egg 5, taking a rider off a seat, the bicycle's ride and its sound (also while the drawer
 // holds its rider away at a scene switch).
 #include <algorithm>
+#include <functional>
 
 #include "app/controller/CaiDanController.h"
 #include "app/controller/sound/ViewAndSound.h"
 #include "app/maxituan/CircusKit.h"
 #include "app/ui/maxituan/Bicycle.h"
 #include "app/ui/maxituan/QiuQians.h"
+#include "app/ui/maxituan/YuanDeng.h"
 #include "app/vo/Constant.h"
 #include "support/Must.h"
 
@@ -105,8 +107,8 @@ TEST_F(Swings, ThePairInEitherOrderFliesTheSpecialAndEveryCompletionReportsEggFi
     EXPECT_EQ(eggReports(), 1);
     EXPECT_TRUE(CaiDanController::getInstance().isGot(CaiDanController::CAI_DAN_CAT_AND_DOG));
     hs->advance(1500);
-    EXPECT_FALSE(swings->getChild<platform::MovieClip>("firework1")->visible()) << "the bursts played once";
-    EXPECT_FALSE(swings->getChild<platform::MovieClip>("firework2")->visible());
+    EXPECT_FALSE(must(swings->getChild<platform::MovieClip>("firework1"))->visible()) << "the bursts played once";
+    EXPECT_FALSE(must(swings->getChild<platform::MovieClip>("firework2"))->visible());
     // the pair completed again during the special starts its ten seconds over
     hs->advance(5000);
     root->addChild(three);
@@ -118,7 +120,7 @@ TEST_F(Swings, ThePairInEitherOrderFliesTheSpecialAndEveryCompletionReportsEggFi
     hs->advance(1200);
     EXPECT_FALSE(swings->special());
     EXPECT_TRUE(swings->seat(1)->visible());
-    EXPECT_FALSE(swings->getChild<platform::MovieClip>("ani1")->visible());
+    EXPECT_FALSE(must(swings->getChild<platform::MovieClip>("ani1"))->visible());
     EXPECT_EQ(swings->rider(1), three);
     EXPECT_EQ(swings->rider(2), two);
     EXPECT_TRUE(swings->seat(1)->isPlaying()) << "swinging again";
@@ -235,6 +237,73 @@ TEST_F(Bike, ARiderTheDrawerPutAwayKeepsRidingAndIsHeardAgainOnTheWayBack) {
     EXPECT_TRUE(bike->riding());
     EXPECT_EQ(bike->rider(), p);
     EXPECT_EQ(count(played(), Bicycle::FX_RIDE), 1) << "the ride's sound is back";
+}
+
+TEST_F(Bike, ARiderInTheParksArrangementWhileTheCircusIsAwayRidesOnWhenItComesBack) {
+    auto p = person(9);
+    ride(p);
+    hs->frames(3);
+    leaveCircus({p});
+    hs->advance(2000);
+    EXPECT_TRUE(bike->riding()) << "standing in the park's drawer meanwhile";
+    recorder->clear();
+    enterCircus();
+    ASSERT_EQ(p->parent(), bike->holder().get());
+    hs->frames(3);
+    EXPECT_TRUE(bike->riding());
+    EXPECT_TRUE(bike->isPlaying());
+    EXPECT_EQ(count(played(), Bicycle::FX_RIDE), 1) << "the ride's sound is back";
+    root->addChild(p);  // dragged away while the circus is shown
+    hs->frames(1);
+    EXPECT_FALSE(bike->riding());
+}
+
+// A seat the drawer filled again at a scene switch (its character spent the time away in the
+// park's arrangement): a newcomer still pushes the character off, so one seat holds one.
+TEST_F(CircusTest, ASeatRefilledAtASceneSwitchStillHoldsOneCharacter) {
+    auto bike = obj<Bicycle>("bicycle");
+    auto swings = obj<QiuQians>("qiuQians");
+    auto stool = obj<app::ui::maxituan::YuanDeng>("yuanDeng");
+    ASSERT_TRUE(bike && swings && stool);
+    using Sit = std::function<void(const std::shared_ptr<app::ui::base::SmallPerson>&)>;
+    struct Case {
+        const char* seat;
+        std::shared_ptr<platform::DisplayObjectContainer> holder;
+        Sit sit;
+    } cases[] = {
+        {"the bicycle", bike->holder(), [&](const auto& p) { footAt(p, *bike, -50, -40); drop(p); }},
+        {"the first swing", swings->holder(1),
+         [&](const auto& p) {
+             const auto s = swings->seat(1);
+             const auto h = swings->holder(1);
+             placeAt(p, *swings, {s->x() + h->x(), s->y() + h->y() + QiuQians::REACH_UP});
+             drop(p);
+         }},
+        {"the lion stool", stool->container(), [&](const auto& p) { placeAt(p, *stool->container(), {0, -40}); drop(p); }},
+    };
+    for (const auto& c : cases) {
+        auto first = person(4);
+        c.sit(first);
+        ASSERT_EQ(first->parent(), c.holder.get()) << c.seat;
+        hs->advance(1500);
+        leaveCircus({first});
+        hs->advance(2000);
+        enterCircus();
+        hs->frames(2);
+        ASSERT_EQ(first->parent(), c.holder.get()) << c.seat << ": back in its seat";
+        redrops.clear();
+        auto second = person(6);
+        c.sit(second);
+        int sitting = 0;
+        for (const auto& child : c.holder->children()) sitting += std::dynamic_pointer_cast<app::ui::base::SmallPerson>(child) != nullptr;
+        EXPECT_EQ(sitting, 1) << c.seat;
+        EXPECT_EQ(second->parent(), c.holder.get()) << c.seat;
+        EXPECT_NE(first->parent(), c.holder.get()) << c.seat << ": the first is pushed off";
+        EXPECT_TRUE(std::find(redrops.begin(), redrops.end(), first) != redrops.end()) << c.seat;
+        first->removeFromParent();
+        second->removeFromParent();
+        hs->frames(2);
+    }
 }
 
 }  // namespace

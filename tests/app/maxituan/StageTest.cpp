@@ -114,6 +114,25 @@ TEST_F(Stage, ACharacterThePutAwayDrawerLiftedOutKeepsTheShowUntilItStandsElsewh
     EXPECT_FALSE(stage->showing());
 }
 
+TEST_F(Stage, ACharacterInTheParksArrangementWhileTheCircusIsAwayKeepsTheShowForItsReturn) {
+    auto p = person(5);
+    placeAt(p, *stage, {0, 300});
+    drop(p);
+    ASSERT_EQ(p->parent(), stage->container().get());
+    leaveCircus({p});
+    hs->advance(2000);
+    EXPECT_TRUE(stage->showing()) << "standing in the park's drawer meanwhile";
+    enterCircus();
+    ASSERT_EQ(p->parent(), stage->container().get());
+    hs->frames(2);
+    EXPECT_TRUE(stage->showing()) << "the show is on when the child comes back";
+    EXPECT_TRUE(stage->ani()->visible());
+    EXPECT_TRUE(stage->ani()->isPlaying());
+    root->addChild(p);  // dragged away while the circus is shown
+    hs->frames(1);
+    EXPECT_FALSE(stage->showing());
+}
+
 TEST_F(Stage, QuickDropsGiveOneSpotlightCycleAndADropAfterItStartsAnother) {
     EXPECT_FALSE(light->isRunning());
     ASSERT_TRUE(light->curAni());

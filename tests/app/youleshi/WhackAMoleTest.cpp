@@ -204,6 +204,30 @@ TEST_F(WhackAMole, AStrikeHitsEveryHittableMoleWithinReachAndCountsEach) {
     }
 }
 
+TEST_F(WhackAMole, AMirroredHammerStrikesWithItsHeadToTheLeftOfTheFinger) {
+    take();
+    const Point origin = board->localToGlobal({0, 0});
+    hs->move(HeldBy, origin.x + 300, origin.y - 50);
+    ASSERT_EQ(hammer->scaleX(), -1) << "mirrored right of the board's middle";
+    for (int n = 1; n <= 4; ++n) {
+        board->mole(n)->setStatus(DiShu::IDLE);
+        board->mole(n)->setTime(60000);
+    }
+    standUp(4);
+    recorder->clear();
+    strikeAt(headOf(4));
+    EXPECT_EQ(hammer->scaleX(), -1);
+    EXPECT_EQ(board->count(), 1);
+    EXPECT_EQ(board->mole(4)->status(), DiShu::HIT);
+    const auto objs = board->getChild<platform::DisplayObject>("objs");
+    const Point finger = objs->globalToLocal(hammer->localToGlobal({0, 0}));
+    EXPECT_NEAR(finger.x - headOf(4).x, DaDiShu::IMPACT.x, 1e-6) << "the head lies 155 left of the finger";
+    standUp(3);
+    strikeAt({headOf(3).x, headOf(3).y});
+    EXPECT_EQ(board->mole(3)->status(), DiShu::HIT) << "still mirrored over the third hole";
+    EXPECT_EQ(board->count(), 2);
+}
+
 class WhackAMoleFingers : public WhackAMole {
 protected:
     void SetUp() override {

@@ -62,7 +62,9 @@ void Bicycle::handleDrop(vo::TouchedPointItem& item) {
 void Bicycle::onTick(core::TickVo&) {
     const auto p = holder();
     const auto r = rider();
-    if (p && r && !base::standsElsewhere(*r, *p)) return;  // riding, or put away by the drawer
+    // Riding, or put away by the drawer; away from the circus the rider may stand in another
+    // scene's arrangement, and comes back here with the circus.
+    if (p && r && (!stage() || !base::standsElsewhere(*r, *p))) return;
     rider_.reset();
     controller::sound::ViewAndSound::getInstance().removeItem(FX_RIDE);
     setPlaying(false);

@@ -2,8 +2,9 @@
 // The circus bicycle: one rider in the holder `p`; a newcomer pushes the rider off (dropped
 // again where it stands, the bicycle excluded). While ridden the bicycle, its wheels `c1` and
 // `c2` play and its pedalling sound loops whenever it is on screen. The ride ends once the
-// rider stands elsewhere (dragged away); a rider the drawer lifted out at a scene switch keeps
-// riding, and is heard again when the child comes back.
+// rider stands elsewhere while the circus is shown (dragged away); a rider the drawer lifted
+// out at a scene switch keeps riding (also while it stands in another scene's arrangement),
+// and is heard again when the child comes back.
 #include <memory>
 #include <string>
 

@@ -71,7 +71,9 @@ void WuTai::findLights() {
 void WuTai::onTick(core::TickVo&) {
     std::erase_if(held_, [this](const std::weak_ptr<platform::DisplayObject>& w) {
         const auto obj = w.lock();
-        return !obj || base::standsElsewhere(*obj, *container_);
+        // Away from the circus a character may stand in another scene's arrangement; it
+        // comes back here with the circus.
+        return !obj || (stage() && base::standsElsewhere(*obj, *container_));
     });
     if (!held_.empty()) return;
     if (ani_) {

@@ -4,7 +4,8 @@
 // first). What lands above the stage's standing line sinks onto it. Each drop runs the
 // scene's spotlight ("stageLight", a sibling of the stage's layer) once and keeps the stage's
 // show `ani` playing for as long as anything stands on the stage. A character the drawer
-// lifted out at a scene switch still counts: the show goes on until it stands elsewhere.
+// lifted out at a scene switch still counts, also while it stands in another scene's
+// arrangement: the show goes on until it stands elsewhere while the circus is shown.
 #include <memory>
 #include <string>
 #include <vector>

@@ -142,7 +142,7 @@ def build_stage(lib):
     string_y = -40
 
     def bunting(i):
-        out = [line("M -470 %d Q 0 %d 470 %d" % (string_y, string_y + 90, string_y), dark(GOLD), 4)]
+        out = []
         for k in range(11):
             t = k / 10
             x = -470 + 940 * t
@@ -169,8 +169,10 @@ def build_stage(lib):
             out.append(inst("maxituan.Confetti%d" % (k % len(cols)), x=r1(x), y=r1(y), rotation=r1((phase * 720 + k * 40) % 360 - 180)))
         return out
 
-    lib.add("maxituan.StageShow", {"frames": n, "layers": [frames_of("flags", n, flags), frames_of("bunting", n, bunting),
-                                                             frames_of("confetti", n, falling)]},
+    lib.add("maxituan.StageShow", {"frames": n, "layers": [
+        frames_of("flags", n, flags),
+        layer("string", keyframe(1, [line("M -470 %d Q 0 %d 470 %d" % (string_y, string_y + 90, string_y), dark(GOLD), 4)])),
+        frames_of("bunting", n, bunting), frames_of("confetti", n, falling)]},
             "the stage's show: waving flags at both ends, bobbing bunting and falling confetti, a 24-frame loop")
     lib.add("maxituan.WuTai", {"class": "ui.maxituan.WuTai", "content": stage_front() + [
         inst("maxituan.StageShow", "ani")]},
@@ -189,9 +191,13 @@ def build_stage(lib):
                 ellipse(0, 520, 330, 70, "#FFFBE0", stroke=False, alpha=r1(0.3 * a) if a < 1 else 0.3)]
     lib.art("maxituan.BeamLit", beam(1), "the lit beam and its pool of light")
     steps = 10
-    lib.add("maxituan.BeamOn", {"layers": [frames_of("beam", steps, lambda i: beam(i / (steps - 1)) if i else [])]},
+    # the lit beam fading in and out: one instance on every image, so it is drawn once
+    def fading(a):
+        return [inst("maxituan.BeamLit", "beam", alpha=round(a, 3))] if a > 0 else \
+            [inst("maxituan.BeamLit", "beam", visible=False)]
+    lib.add("maxituan.BeamOn", {"layers": [frames_of("beam", steps, lambda i: fading(i / (steps - 1)))]},
             "the beam coming on, %d images from dark to lit" % steps)
-    lib.add("maxituan.BeamOff", {"layers": [frames_of("beam", steps, lambda i: beam(1 - i / (steps - 1)) if i < steps - 1 else [])]},
+    lib.add("maxituan.BeamOff", {"layers": [frames_of("beam", steps, lambda i: fading(1 - i / (steps - 1)))]},
             "the beam going off, %d images from lit to dark" % steps)
     clip(lib, "maxituan.StageLight", [
         layer("beam", keyframe(1, [inst("maxituan.BeamOn")]), keyframe(2, [inst("maxituan.BeamLit")]),
@@ -266,10 +272,12 @@ def build_lion(lib):
     for f in range(4):
         lib.art("maxituan.FireRingBack%d" % f, fire_ring(f, back=True), "the back half of the ring of fire")
         lib.art("maxituan.FireRingFront%d" % f, fire_ring(f, back=False), "the front half of the ring of fire")
-    lib.add("maxituan.FireRingBack", {"layers": [frames_of("fire", 4, lambda i: [inst("maxituan.FireRingBack%d" % i)])]},
-            "the ring's back half, flames flickering")
-    lib.add("maxituan.FireRingFront", {"layers": [frames_of("fire", 4, lambda i: [inst("maxituan.FireRingFront%d" % i)])]},
-            "the ring's front half, flames flickering")
+    # the four pictures of each half are instances on every frame, one of them shown: the
+    # flicker shows pictures drawn once instead of drawing a fresh ring each frame
+    for half in ("Back", "Front"):
+        lib.add("maxituan.FireRing%s" % half, {"layers": [frames_of("fire", 4, lambda i, half=half: [
+            inst("maxituan.FireRing%s%d" % (half, k), "r%d" % k, visible=None if k == i else False) for k in range(4)])]},
+            "the ring's %s half, flames flickering" % half.lower())
     lib.art("maxituan.ActBackdrop", [
         rect(0, 0, 1920, 1080, "#1E1636", stroke=False, alpha=0.82),
         {"ellipse": [960, 640, 900, 460], "fill": {"radial": [960, 640, 900], "stops": [[0, "#FFF3B0", 0.5], [1, "#FFF3B0", 0]]}},
@@ -285,13 +293,12 @@ def build_lion(lib):
     left, right, top_y = 560, 1360, 800   # the pedestals' tops
     ring = (960, 500)
 
-    def cub(i):
-        f = i + 1
+    def pose(f):
         s = 1.55
         if f <= 8:
-            return [inst("maxituan.LionCub", x=left, y=top_y, scale=s)]
+            return "maxituan.LionCub", dict(x=left, y=top_y, scale=s)
         if f <= 12:
-            return [inst("maxituan.LionCubCrouch", x=left, y=top_y + 10, scale=s)]
+            return "maxituan.LionCubCrouch", dict(x=left, y=top_y + 10, scale=s)
         if f <= 30:
             # the body's middle (about 200 above the feet) flies through the ring's middle
             t = (f - 12) / 18
@@ -300,12 +307,22 @@ def build_lion(lib):
             rot = 15 + 70 * math.sin(math.pi * t)
             a = math.radians(rot)
             fx, fy = cx - 200 * math.sin(a), cy + 200 * math.cos(a)
-            return [inst("maxituan.LionCubLeap", x=r1(fx), y=r1(fy), scale=s, rotation=r1(rot))]
+            return "maxituan.LionCubLeap", dict(x=r1(fx), y=r1(fy), scale=s, rotation=r1(rot))
         if f <= 34:
-            return [inst("maxituan.LionCubCrouch", x=right, y=top_y + 10, scale=s)]
+            return "maxituan.LionCubCrouch", dict(x=right, y=top_y + 10, scale=s)
         if f <= 38:
-            return [inst("maxituan.LionCub", x=right, y=top_y, scale=s)]
-        return [inst("maxituan.LionCubBow", x=right, y=top_y, scale=s, rotation=r1(min(12, (f - 38) * 3)))]
+            return "maxituan.LionCub", dict(x=right, y=top_y, scale=s)
+        return "maxituan.LionCubBow", dict(x=right, y=top_y, scale=s, rotation=r1(min(12, (f - 38) * 3)))
+
+    # Each pose is one instance on every frame, shown on its own frames: a new pose then only
+    # shows what was drawn once, rather than drawing a fresh lion.
+    poses = (("cub", "maxituan.LionCub"), ("crouch", "maxituan.LionCubCrouch"), ("leap", "maxituan.LionCubLeap"),
+             ("bow", "maxituan.LionCubBow"))
+
+    def cub(i):
+        sym, where = pose(i + 1)
+        return [inst(p, name, **where) if p == sym else inst(p, name, x=left, y=top_y, scale=1.55, visible=False)
+                for name, p in poses]
 
     def sparkles(i):
         f = i + 1
@@ -568,8 +585,8 @@ def build_swings(lib):
         inst("maxituan.Seat", "p2", x=SEAT_XS[1], y=-700),
         inst("maxituan.Special1", "ani1", x=SEAT_XS[0], y=-700),
         inst("maxituan.Special2", "ani2", x=SEAT_XS[1], y=-700),
-        inst("BombSmoke", "firework1", x=-260, y=-420, scale=1.4),
-        inst("BombSmoke", "firework2", x=260, y=-460, scale=1.4),
+        inst("BombSmoke", "firework1", x=-260, y=-300, scale=1.4),
+        inst("BombSmoke", "firework2", x=260, y=-330, scale=1.4),
     ]}, "the trapeze swings: seats p1 and p2 (pivots 700 above the origin), the pair's flight ani1/ani2 and two bursts")
 
     # the bicycle: wheels on the ground at y 0, the rider's holder p

@@ -105,22 +105,21 @@ def slot_machine(lib):
          [layer("fruit", *[keyframe(n, fruit(n)) for n in range(1, 7)])],
          "a reel: frames 1-5 the fruit (cherries, lemon, watermelon, grapes, apple), 6 the smiling start face",
          cls="ui.youleshi.ChouJiangFruit")
-    # the light chaser: bulbs round the reel window, every other one lit, swapping each frame
-    bulbs = []
+    # the light chaser: bulbs round the reel window, every other one lit, swapping each frame.
+    # The dark bulbs are one drawing on both frames and each lit bulb is an instance of its
+    # own, so a frame changes only the small places of the bulbs that swap, not the whole ring
+    # round the reels.
     xs = [-300 + i * 50 for i in range(13)]
     pts = [(x, WIN_Y - 38) for x in xs] + [(x, WIN_Y + WIN_H + 38) for x in xs] + \
         [(-330, WIN_Y - 10 + i * 46) for i in range(5)] + [(330, WIN_Y - 10 + i * 46) for i in range(5)]
+    lib.art("youleshi.SlotBulbLit", [glow(0, 0, 26, "#FFF3B0", 0.8), circle(0, 0, 11, "#FFF3B0", stroke=dark(GOLD), sw=3)],
+            "a lit bulb of the slot machine's light chaser")
+    dim = [circle(x, y, 11, "#C8A45A", stroke=dark(GOLD), sw=3) for x, y in pts]
 
-    def lights(k):
-        out = []
-        for i, (x, y) in enumerate(pts):
-            on = (i + k) % 2 == 0
-            if on:
-                out.append(glow(x, y, 26, "#FFF3B0", 0.8))
-            out.append(circle(x, y, 11, "#FFF3B0" if on else "#C8A45A", stroke=dark(GOLD), sw=3))
-        return out
-    clip(lib, "youleshi.SlotLights", [layer("bulbs", keyframe(1, lights(0)), keyframe(2, lights(1)))],
-         "the slot machine's light chaser: two frames of alternating bulbs")
+    def lit(k):
+        return [inst("youleshi.SlotBulbLit", x=x, y=y) for i, (x, y) in enumerate(pts) if (i + k) % 2 == 0]
+    clip(lib, "youleshi.SlotLights", [layer("bulbs", keyframe(1, dim)), layer("lit", keyframe(1, lit(0)), keyframe(2, lit(1)))],
+         "the slot machine's light chaser: two frames of alternating bulbs", frames=2)
     lib.art("youleshi.SlotButton", [
         ellipse(0, 26, 86, 26, dark(GOLD), sw=5), rect(-86, 0, 172, 26, GOLD, stroke=False),
         ellipse(0, 0, 86, 26, GOLD, sw=5),
@@ -463,6 +462,9 @@ def finale(lib):
         ellipse(0, -350, 110, 100, MOLE, sw=12), ellipse(0, -320, 62, 44, MOLE_BELLY, stroke=False),
         ellipse(0, -336, 30, 22, NOSE, sw=6),
         path("M -36 -296 Q 0 -250 36 -296 Z", dark(RED, 0.7), sw=5),
+        # the moles' buck teeth and whiskers, as on the board
+        rect(-15, -298, 14, 20, WHITE, stroke=INK, sw=4), rect(1, -298, 14, 20, WHITE, stroke=INK, sw=4),
+        line("M -60 -336 L -118 -352 M -60 -320 L -118 -312 M 60 -336 L 118 -352 M 60 -320 L 118 -312", INK, 5),
         path("M -44 -390 Q -30 -410 -16 -390", None, stroke=INK, sw=9),
         path("M 16 -390 Q 30 -410 44 -390", None, stroke=INK, sw=9),
         ellipse(-66, -330, 18, 12, PINK, stroke=False, alpha=0.8), ellipse(66, -330, 18, 12, PINK, stroke=False, alpha=0.8),
