@@ -101,7 +101,9 @@ double pct(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
-void run(benchmark::State& state, double boxW, double boxH) {
+// `toFull`: the surface goes from its box to full screen halfway through, as the player's
+// full-screen button does.
+void run(benchmark::State& state, double boxW, double boxH, bool toFull = false) {
     Target target;
     const std::string dir = (std::filesystem::temp_directory_path() / ("playpark-video-bench-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dir);
@@ -114,6 +116,7 @@ void run(benchmark::State& state, double boxW, double boxH) {
     std::vector<double> frameMs, queueMs, composeMs, finishMs;
     media::DecodeStats stats;
     int late = 0, direct = 0;
+    std::size_t switchedAt = 0;
     for (auto _ : state) {
         runtime::SessionOptions so;
         so.width = kW;
@@ -148,6 +151,11 @@ void run(benchmark::State& state, double boxW, double boxH) {
         const auto start = due;
         while (msSince(start) < kSeconds * 1000 && !listener->stopped) {
             std::this_thread::sleep_until(due);
+            if (toFull && !switchedAt && msSince(start) >= kSeconds * 500) {
+                surface->setPosition(0, 0);
+                surface->setBox(kW, kH);
+                switchedAt = frameMs.size();
+            }
             const auto t0 = Clock::now();
             session.advance(slot);  // the main queue: the newest picture goes on the surface
             const auto t1 = Clock::now();
@@ -175,6 +183,11 @@ void run(benchmark::State& state, double boxW, double boxH) {
     state.counters["max_ms"] = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
     state.counters["max_at"] = frameMs.empty() ? 0 : static_cast<double>(std::max_element(frameMs.begin(), frameMs.end()) - frameMs.begin());
     state.counters["over_16ms"] = static_cast<double>(std::count_if(frameMs.begin(), frameMs.end(), [](double ms) { return ms > 16; }));
+    if (toFull && switchedAt < frameMs.size()) {
+        // The frames after the switch, until pictures of the new size come and go on screen.
+        const auto from = frameMs.begin() + static_cast<std::ptrdiff_t>(switchedAt);
+        state.counters["switch_max_ms"] = *std::max_element(from, from + std::min<std::ptrdiff_t>(12, frameMs.end() - from));
+    }
     state.counters["queue_p50"] = pct(queueMs, 0.5);
     state.counters["compose_p50"] = pct(composeMs, 0.5);
     state.counters["compose_p99"] = pct(composeMs, 0.99);
@@ -188,8 +201,10 @@ void run(benchmark::State& state, double boxW, double boxH) {
 
 void BM_VideoFullScreen(benchmark::State& state) { run(state, 1920, 1080); }
 void BM_VideoInPlayer(benchmark::State& state) { run(state, 1280, 720); }
+void BM_VideoInPlayerThenFullScreen(benchmark::State& state) { run(state, 1280, 720, true); }
 BENCHMARK(BM_VideoFullScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VideoInPlayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VideoInPlayerThenFullScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -65,6 +65,8 @@ public:
     // The window cut by the scroll rectangles around the node being drawn (not by the part
     // of the window being redrawn): what flattened pictures are made for.
     const Rect& viewClip() const { return viewClip_; }
+    // The whole target, in device pixels.
+    const Rect& view() const { return view_; }
     uint64_t frame() const { return frame_; }
 
     // Queues a quad showing `src` (texture pixels) of a slot; `nearest` samples it 1:1,

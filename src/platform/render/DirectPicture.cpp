@@ -67,11 +67,17 @@ bool DirectPicture::upload(Compositor& c, const Bitmap& bitmap) {
     if (!data || data->width() <= 0 || data->height() <= 0) return false;
     const int w = data->width(), h = data->height();
     if (uploaded_ && w == width_ && h == height_ && version_ == bitmap.contentVersion()) return true;
-    // A smaller picture goes on the texture there is (a player going back from full screen
-    // makes none); only a larger one needs a new texture.
+    // A smaller picture goes on the texture there is; only a larger one needs a new texture.
+    // The first is made the size of the window already, so that a player going to full
+    // screen and back makes none (making a texture of the window's size on Mesa's software
+    // OpenGL and filling it the first time costs about 15 ms: better at the first picture,
+    // behind the player's busy indicator, than at the press of its full-screen button).
     if (!entry_ || entry_->width < w || entry_->height < h) {
         uploaded_ = false;
-        entry_ = c.directTextures().make(std::max(w, entry_ ? entry_->width : 0), std::max(h, entry_ ? entry_->height : 0));
+        const int viewW = static_cast<int>(c.view().width), viewH = static_cast<int>(c.view().height);
+        entry_ = c.directTextures().make(std::max({w, entry_ ? entry_->width : 0, viewW}),
+                                         std::max({h, entry_ ? entry_->height : 0, viewH}));
+        if (!entry_) entry_ = c.directTextures().make(w, h);  // the window is larger than a texture
         failed_ = !entry_;
         if (!entry_) return false;
     }

@@ -13,8 +13,9 @@
 // converts native ARGB uploads pixel by pixel (3.2 ms for a 1920 x 1080 picture against
 // 0.4 ms in its own order, measured). SDL's software renderer takes them as they are.
 //
-// A picture smaller than its texture uses the texture's top-left part, so a player going
-// from full screen back to its own size keeps its texture. The textures belong to the
+// A picture's texture is made at least the size of the window, and a picture smaller than
+// its texture uses the texture's top-left part, so a player going to full screen and back
+// keeps its texture. The textures belong to the
 // compositor (DirectTextures), which destroys them with itself;
 // a picture only holds on to its entry, and an entry no picture holds is destroyed at the
 // start of the next frame.
