@@ -1,5 +1,6 @@
 #include "app/MainApplication.h"
 
+#include "app/DevOptions.h"
 #include "app/GameApp.h"
 #include "app/Log.h"
 #include "app/LogApp.h"
@@ -8,6 +9,7 @@
 #include "app/controller/HintController.h"
 #include "app/controller/MaskController.h"
 #include "app/controller/MouseTouch.h"
+#include "app/controller/MoviesController.h"
 #include "app/controller/ScreenSolution.h"
 #include "app/controller/SoundHintController.h"
 #include "app/controller/sound/SoundCtrller.h"
@@ -102,7 +104,11 @@ void MainApplication::buildLayers() {
 
     addEventListener(ui::LoadingAnimation::LOAD_COMPLETED, this, &MainApplication::onLoadCompleted);
     addChild(ui::CrossPromo::getInstance());
-    controller::ExternalResManager::getInstance().init(*this);
+    auto& outreach = controller::ExternalResManager::getInstance();
+    if (!cartoonLibrary().empty()) {
+        outreach.addEventListener(controller::ExternalResManager::CONFIG_READY, this, &MainApplication::onConfigReady);
+    }
+    outreach.init(*this);
 
     fit();
     st->addEventListener(platform::events::RESIZE, this, &MainApplication::onResize);
@@ -136,6 +142,14 @@ void MainApplication::fit() {
 }
 
 void MainApplication::onResize(platform::Event&) { fit(); }
+
+void MainApplication::onConfigReady(platform::Event&) {
+    auto& outreach = controller::ExternalResManager::getInstance();
+    outreach.removeEventListener(controller::ExternalResManager::CONFIG_READY, this, &MainApplication::onConfigReady);
+    app::log(TAG, "the cartoon player is loaded with", cartoonLibrary());
+    controller::MoviesController::getInstance().load(cartoonLibrary(), std::static_pointer_cast<platform::DisplayObjectContainer>(self()),
+                                                     outreach.getMoviesConfig(), outreach.getMovieSetting());
+}
 
 // --- loading, start scene, game scene --------------------------------------------------------
 

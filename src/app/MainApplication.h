@@ -73,6 +73,9 @@ private:
     void onDeactivate(platform::Event& e);
     void onResize(platform::Event& e);
     void fit();
+    // With the development option naming the cartoon player's art library: loads the player
+    // over the whole app once the remote configuration has arrived.
+    void onConfigReady(platform::Event& e);
 
     Phase phase_ = Phase::Launch;
     bool initialised_ = false;

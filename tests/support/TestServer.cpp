@@ -6,7 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -26,11 +29,39 @@ void sendAll(int fd, const std::string& data) {
 const char* reason(int status) {
     switch (status) {
         case 200: return "OK";
+        case 206: return "Partial Content";
+        case 416: return "Range Not Satisfiable";
         case 302: return "Found";
         case 404: return "Not Found";
         case 500: return "Internal Server Error";
         default: return "Status";
     }
+}
+
+// A reply that takes byte ranges: the part a "Range: bytes=A-B" header asks for (206), or
+// the whole body; either way it says it takes ranges.
+void partOf(const std::string& head, Reply& reply) {
+    reply.headers.push_back("Accept-Ranges: bytes");
+    std::string lower = head;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto at = lower.find("\r\nrange: bytes=");
+    if (at == std::string::npos) return;
+    const std::size_t size = reply.body.size();
+    const char* spec = head.c_str() + at + std::strlen("\r\nrange: bytes=");
+    char* end = nullptr;
+    const unsigned long long first = std::strtoull(spec, &end, 10);
+    unsigned long long last = size == 0 ? 0 : size - 1;
+    if (end && *end == '-' && std::isdigit(static_cast<unsigned char>(end[1]))) last = std::strtoull(end + 1, nullptr, 10);
+    if (end == spec || first >= size || last < first) {
+        reply.status = 416;
+        reply.headers.push_back("Content-Range: bytes */" + std::to_string(size));
+        reply.body.clear();
+        return;
+    }
+    last = std::min<unsigned long long>(last, size - 1);
+    reply.status = 206;
+    reply.headers.push_back("Content-Range: bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
+    reply.body = reply.body.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -134,6 +165,7 @@ void TestServer::serve(int client) {
         held_.push_back(client);
         return;
     }
+    if (reply.ranges && reply.status == 200) partOf(head, reply);
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) + "\r\n";
     out += "Connection: close\r\n";
     for (const auto& h : reply.headers) out += h + "\r\n";

@@ -19,6 +19,7 @@ struct Reply {
     bool chunked = false;              // no Content-Length: the body goes in chunks
     long announcedLength = -1;         // a Content-Length other than the body's size
     bool hang = false;                 // read the request, never answer
+    bool ranges = false;               // answer "Range: bytes=A-B" with that part (206)
 };
 
 class TestServer {

@@ -150,6 +150,7 @@ void ExternalResManager::onConfig(platform::net::Result result) {
         return;
     }
     readReply(reply);
+    dispatchEvent(platform::Event(CONFIG_READY));
     loadClip();
 }
 

@@ -33,6 +33,8 @@ class ExternalResManager : public platform::EventDispatcher, public platform::Tr
 public:
     static constexpr const char* CHANNEL = "huawei";
     static constexpr const char* RES_READY = "ResReady";
+    // The configuration's reply has been read (its fields are there), before the clip.
+    static constexpr const char* CONFIG_READY = "ConfigReady";
     static constexpr const char* NETWORK_OK = "NetworkOK";
     static constexpr const char* PATH = "/cp/getinfo/";
     static constexpr double RETRY_MS = 10000;

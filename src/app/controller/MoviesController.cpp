@@ -7,6 +7,7 @@
 #include "app/Log.h"
 #include "app/LogApp.h"
 #include "app/controller/MouseTouch.h"
+#include "app/controller/OutreachLinks.h"
 #include "app/controller/sound/SoundCtrller.h"
 #include "app/core/Resets.h"
 #include "app/media/MovieList.h"
@@ -114,6 +115,12 @@ void MoviesController::load(const std::string& asset, const std::shared_ptr<plat
     container_ = container;
     movieConfig_ = movieConfig.is_array() ? movieConfig : nlohmann::json::array();
     if (auto button = videoBtn_.lock()) button->setVisible(videoOn_);
+
+    // Episodes and a remote art library play only from the hosts the outreach settings
+    // allow (https), or this machine when they allow it (tests).
+    auto& policy = platform::media::streamPolicy();
+    policy.hosts = outreach::allowedHosts();
+    policy.loopbackHttp = outreach::loopbackHttpAllowed();
 
     // The art library: data only, small, from the assets or https on an allowed host.
     const bool remote = asset.find("://") != std::string::npos;
@@ -248,6 +255,7 @@ void MoviesController::show() {
     open_ = true;
     saveNewVideo();
     sound::SoundCtrller::getInstance().videoMute(true);
+    app::log(kTag, "opened; the app is silent");
     // The stage's orientation is fixed to landscape on this platform: nothing to turn.
     visibleStatus_.clear();
     if (auto container = container_.lock()) {
@@ -265,7 +273,9 @@ void MoviesController::hide() {
     for (const auto& [weak, visible] : visibleStatus_)
         if (auto child = weak.lock()) child->setVisible(visible);
     visibleStatus_.clear();
-    sound::SoundCtrller::getInstance().videoMute(false);
+    auto& sound = sound::SoundCtrller::getInstance();
+    sound.videoMute(false);
+    app::log(kTag, "closed; the sound is back, music", sound.music().sound_id(), sound.music().playing() ? "playing" : "stopped");
 }
 
 void MoviesController::showNewVideoMessage() {

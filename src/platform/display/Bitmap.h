@@ -26,6 +26,11 @@ public:
     bool holdsPixels() const { return data_ != nullptr; }
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool v);
+    // Pixels replaced every few frames (a video's pictures): the renderer shows them as they
+    // are from a texture of their own while the bitmap is drawn unturned, instead of drawing
+    // them into cached tiles at each change.
+    void setStreamed(bool v) { streamed_ = v; }
+    bool streamed() const { return streamed_; }
 
     uint64_t contentVersion() const override;
     void drawContent(void* cairoContext, double alpha) const override;
@@ -37,6 +42,7 @@ public:
 private:
     mutable BitmapDataPtr data_;
     bool smoothing_;
+    bool streamed_ = false;
     uint64_t swaps_ = 0;
     int width_ = 0, height_ = 0;
     std::function<BitmapDataPtr()> source_;

@@ -23,6 +23,7 @@ extern "C" {
 #include <vector>
 
 #include "platform/audio/Mixer.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/media/StreamPolicy.h"
 
@@ -40,6 +41,15 @@ std::string avError(int code) {
     return buf;
 }
 
+// A picture is due this little before its time: clock sums of frame steps in floating point
+// land a hair short of the picture they should reach.
+constexpr double kDueSlack = 1e-6;
+
+double steadySeconds() { return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count(); }
+
+// Game-clock pacing (headless runs): the real-time limit of each wait, 0 when off.
+std::atomic<double> gSettleMs{0};
+
 // What the frame thread tells a worker.
 struct Control {
     std::mutex m;
@@ -49,7 +59,36 @@ struct Control {
     std::optional<double> seekTo;
     SteadyClock::time_point deadline = SteadyClock::time_point::max();  // of a blocking call
     std::atomic<int> inFlight{0};  // pictures posted, not yet shown
+
+    // Game-clock pacing: the worker's time is `grant` (seconds of game time), moved on by
+    // the frame thread; `busy` while the worker has work the frame thread handed it.
+    bool paced = false;
+    std::atomic<double> grant{0};
+    uint64_t grantSeq = 0;
+    bool busy = true;
+    bool finished = false;  // the worker has returned
+    std::condition_variable idle;
+
+    double seconds() const { return paced ? grant.load() : steadySeconds(); }
+    // Frame thread, with `m` held: the worker has something new to do.
+    void hand() {
+        busy = true;
+        cv.notify_all();
+    }
+    // Frame thread: waits until the worker has done what it was handed (paced plays only).
+    void settle() {
+        if (!paced) return;
+        const double limit = gSettleMs.load();
+        std::unique_lock lock(m);
+        idle.wait_for(lock, std::chrono::duration<double, std::milli>(limit), [this] { return !busy || finished; });
+    }
 };
+
+// The paced plays under way (frame thread only).
+std::vector<std::weak_ptr<Control>>& pacedPlays() {
+    static std::vector<std::weak_ptr<Control>> plays;
+    return plays;
+}
 
 int interruptCallback(void* opaque) {
     auto* c = static_cast<Control*>(opaque);
@@ -67,28 +106,31 @@ struct VideoFrame {
     BitmapDataPtr pixels;
 };
 
-// The stream's clock: seconds into the stream, frozen while paused.
+// The stream's clock: seconds into the stream, frozen while paused, moving with the real
+// clock or, paced, with the game clock.
 class PlayClock {
 public:
+    explicit PlayClock(const Control* ctl) : ctl_(ctl), since_(ctl->seconds()) {}
     double now() const {
         if (!running_) return base_;
-        return base_ + std::chrono::duration<double>(SteadyClock::now() - since_).count();
+        return base_ + (ctl_->seconds() - since_);
     }
     void set(double pos) {
         base_ = pos;
-        since_ = SteadyClock::now();
+        since_ = ctl_->seconds();
     }
     void run(bool on) {
         if (on == running_) return;
         base_ = now();
-        since_ = SteadyClock::now();
+        since_ = ctl_->seconds();
         running_ = on;
     }
     bool running() const { return running_; }
 
 private:
+    const Control* ctl_;
     double base_ = 0;
-    SteadyClock::time_point since_ = SteadyClock::now();
+    double since_;
     bool running_ = false;
 };
 
@@ -115,7 +157,7 @@ struct Worker {
     double duration = 0;
     std::deque<VideoFrame> videoQ;
     std::deque<AudioChunk> audioQ;
-    PlayClock clock;
+    std::optional<PlayClock> clock;
     bool eof = false;
     bool ended = false;
     bool waitBuffer = true;  // report BufferFull once enough is decoded
@@ -274,7 +316,7 @@ struct Worker {
         if (n <= 0) return;
         chunk.samples.resize(static_cast<std::size_t>(n) * 2);
         const int64_t ts = f->best_effort_timestamp;
-        chunk.pts = ts == AV_NOPTS_VALUE ? (audioQ.empty() ? clock.now() : audioQ.back().pts)
+        chunk.pts = ts == AV_NOPTS_VALUE ? (audioQ.empty() ? clock->now() : audioQ.back().pts)
                                          : static_cast<double>(ts) * av_q2d(fmt->streams[aIndex]->time_base);
         audioQ.push_back(std::move(chunk));
     }
@@ -366,6 +408,15 @@ struct Worker {
     }
 
     void run() {
+        clock.emplace(ctl.get());
+        struct Finish {
+            Control& c;
+            ~Finish() {
+                std::lock_guard lock(c.m);
+                c.finished = true;
+                c.idle.notify_all();
+            }
+        } finish{*ctl};
         if (!open()) return;
         while (true) {
             bool paused = false;
@@ -381,7 +432,7 @@ struct Worker {
                     continue;
                 }
             }
-            clock.run(!paused && !waitBuffer && !syncNext);
+            clock->run(!paused && !waitBuffer && !syncNext);
             // Keep about half a second decoded ahead.
             const bool wantMore = !eof && (videoQ.size() < 3 || (adec && audioQ.size() < 8 && videoQ.size() < 12));
             if (wantMore) {
@@ -398,18 +449,18 @@ struct Worker {
                     while (seekTarget >= 0 && videoQ.size() > 1 && videoQ[1].pts <= seekTarget) videoQ.pop_front();
                     while (seekTarget >= 0 && !audioQ.empty() && audioQ.front().pts + 0.05 < videoQ.front().pts) audioQ.pop_front();
                     seekTarget = -1;
-                    clock.set(videoQ.front().pts);
+                    clock->set(videoQ.front().pts);
                     syncNext = false;
                 }
                 if (!waitBuffer && !syncNext) present(paused);
                 continue;
             }
             if (syncNext && (!videoQ.empty() || eof)) {
-                clock.set(videoQ.empty() ? lastPts + frameDur : videoQ.front().pts);
+                clock->set(videoQ.empty() ? lastPts + frameDur : videoQ.front().pts);
                 syncNext = false;
             }
             if (eof && videoQ.empty() && audioQ.empty() && !ended) {
-                if (clock.now() >= lastPts + frameDur) {
+                if (clock->now() + kDueSlack >= lastPts + frameDur) {
                     ended = true;
                     live->store(false);
                     report(VideoStatus::BufferFlush);
@@ -420,16 +471,27 @@ struct Worker {
             present(paused);
             // Sleep until something is due, or a command comes.
             double wake = 0.2;
-            if (!paused && clock.running()) {
-                const double now = clock.now();
+            if (!paused && clock->running()) {
+                const double now = clock->now();
                 if (!videoQ.empty()) wake = std::min(wake, videoQ.front().pts - now);
                 if (!audioQ.empty()) wake = std::min(wake, audioQ.front().pts - 0.1 - now);
                 if (eof && videoQ.empty() && !ended) wake = std::min(wake, lastPts + frameDur - now);
             }
             if (wake > 0) {
                 std::unique_lock lock(ctl->m);
-                ctl->cv.wait_for(lock, std::chrono::duration<double>(wake),
-                                 [&] { return ctl->stop || ctl->seekTo || ctl->paused != paused; });
+                if (ctl->paced) {
+                    // Done for this game time: wait for the next one or a command.
+                    const uint64_t seq = ctl->grantSeq;
+                    const auto handed = [&] { return ctl->stop || ctl->seekTo || ctl->paused != paused || ctl->grantSeq != seq; };
+                    if (!handed()) {
+                        ctl->busy = false;
+                        ctl->idle.notify_all();
+                        ctl->cv.wait(lock, handed);
+                    }
+                } else {
+                    ctl->cv.wait_for(lock, std::chrono::duration<double>(wake),
+                                     [&] { return ctl->stop || ctl->seekTo || ctl->paused != paused; });
+                }
             }
         }
     }
@@ -441,14 +503,14 @@ struct Worker {
             post(std::move(videoQ.front()));
             videoQ.pop_front();
         }
-        if (paused || !clock.running()) return;
-        const double now = clock.now();
-        while (!audioQ.empty() && audioQ.front().pts - 0.1 <= now) {
+        if (paused || !clock->running()) return;
+        const double now = clock->now();
+        while (!audioQ.empty() && audioQ.front().pts - 0.1 <= now + kDueSlack) {
             if (pcm) pcm->write(audioQ.front().samples.data(), audioQ.front().samples.size() / 2);
             audioQ.pop_front();
         }
         std::optional<VideoFrame> due;
-        while (!videoQ.empty() && videoQ.front().pts <= now) {
+        while (!videoQ.empty() && videoQ.front().pts <= now + kDueSlack) {
             if (due) ++gDropped;
             due = std::move(videoQ.front());
             videoQ.pop_front();
@@ -487,6 +549,13 @@ public:
         pcm_->clear();
         pcm_->setPaused(false);
         ctl_ = std::make_shared<Control>();
+        if (gSettleMs.load() > 0) {
+            ctl_->paced = true;
+            ctl_->grant = platform::nowMs() / 1000.0;
+            auto& plays = pacedPlays();
+            std::erase_if(plays, [](const std::weak_ptr<Control>& c) { return c.expired(); });
+            plays.push_back(ctl_);
+        }
         auto w = std::make_shared<Worker>();
         w->ctl = ctl_;
         w->sink = sink_;
@@ -503,6 +572,7 @@ public:
         live_ = std::make_shared<std::atomic<bool>>(true);
         w->live = live_;
         thread_ = std::thread([w] { w->run(); });
+        ctl_->settle();
         return play_;
     }
 
@@ -512,8 +582,9 @@ public:
             std::lock_guard lock(ctl_->m);
             if (ctl_->paused) return;
             ctl_->paused = true;
+            ctl_->hand();
         }
-        ctl_->cv.notify_all();
+        ctl_->settle();
         pcm_->setPaused(true);
         sink_->post({VideoStatus::Paused, play_, {}});
     }
@@ -524,8 +595,9 @@ public:
             std::lock_guard lock(ctl_->m);
             if (!ctl_->paused) return;
             ctl_->paused = false;
+            ctl_->hand();
         }
-        ctl_->cv.notify_all();
+        ctl_->settle();
         pcm_->setPaused(false);
         sink_->post({VideoStatus::Resumed, play_, {}});
     }
@@ -535,8 +607,9 @@ public:
         {
             std::lock_guard lock(ctl_->m);
             ctl_->seekTo = seconds;
+            ctl_->hand();
         }
-        ctl_->cv.notify_all();
+        ctl_->settle();
     }
 
     void close() override {
@@ -587,6 +660,27 @@ std::unique_ptr<Connection> FfmpegBackend::makeConnection() {
     // The reports carry the reasons; the libraries' own lines would only repeat them on stderr.
     av_log_set_level(AV_LOG_QUIET);
     return std::make_unique<FfmpegConnection>();
+}
+
+void setGameClockPacing(double settleMs) { gSettleMs = settleMs > 0 ? settleMs : 0; }
+
+bool gameClockPacing() { return gSettleMs.load() > 0; }
+
+void settleDecoders(double gameMs) {
+    auto& plays = pacedPlays();
+    std::erase_if(plays, [](const std::weak_ptr<Control>& c) { return c.expired(); });
+    for (const auto& weak : plays) {
+        auto c = weak.lock();
+        if (!c) continue;
+        {
+            std::lock_guard lock(c->m);
+            if (c->finished || c->stop) continue;
+            c->grant = gameMs / 1000.0;
+            ++c->grantSeq;
+            c->hand();
+        }
+        c->settle();
+    }
 }
 
 DecodeStats decodeStats() { return {gDecoded.load(), gPosted.load(), gDropped.load(), gShown.load()}; }

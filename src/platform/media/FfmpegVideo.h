@@ -6,6 +6,12 @@
 // presentation times. Pictures and reports go to the frame thread through the main queue
 // (a picture that would queue behind two others is dropped); the sound goes into the
 // mixer's stream.
+//
+// Headless runs pace every play by the game clock instead (setGameClockPacing): a play sees
+// the frame's game time, handed to it by settleDecoders each frame, and every call into it
+// (play, pause, resume, seek) and every frame waits, up to a limit of real time, until the
+// worker has done all that is due by then. A scripted run then sees the same pictures and
+// reports at the same frames every time, however fast the machine is.
 #include <memory>
 
 #include "platform/media/VideoStream.h"
@@ -24,6 +30,14 @@ struct DecodeStats {
     uint64_t dropped = 0;     // late or queued behind two others
     uint64_t shown = 0;       // put on the surface
 };
+
+// Turns game-clock pacing on for plays started from now on, each wait limited to `settleMs`
+// of real time; 0 turns it off.
+void setGameClockPacing(double settleMs);
+bool gameClockPacing();
+// Hands the frame's game time to every paced play and waits until each has done what is due
+// by then (a frame service: call it once a frame on the frame thread).
+void settleDecoders(double gameMs);
 
 // The stats of the streams this back-end made, summed.
 DecodeStats decodeStats();

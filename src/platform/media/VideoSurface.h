@@ -1,11 +1,15 @@
 #pragma once
 // The plain video surface: a box (1280 x 720 units unless set) that shows a stream's
-// frames, each fitted inside it with its shape kept, over black. Frames are handed to it on
+// frames, each fitted inside it with its shape kept, black where the frame leaves the box
+// open (the whole box before the first frame; nothing under a frame that fills it, so the
+// picture is the only thing drawn there). The picture is a streamed bitmap: the renderer
+// uploads each frame as it is to a texture of its own. Frames are handed to it on
 // the frame loop's thread; the size it shows them at on the screen is kept where a
 // decoder thread can read it (targetSize), so frames can be made at the size they are drawn.
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
@@ -37,12 +41,15 @@ public:
 
 private:
     void place();
+    // Black over the box but for the picture's rectangle `shown` (empty: the whole box).
+    void paintBands(const Rect& shown);
     void noteTarget();
 
     double boxW_, boxH_;
     std::shared_ptr<Bitmap> picture_;
     BitmapDataPtr frame_;
     uint64_t shown_ = 0;
+    std::optional<Rect> bands_;  // the rectangle the black leaves open, as last painted
     std::shared_ptr<TargetSize> target_ = std::make_shared<TargetSize>();
 };
 

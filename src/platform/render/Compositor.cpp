@@ -89,6 +89,7 @@ Compositor::Compositor(SDL_Renderer* renderer, bool allowPremultiplied, AtlasLim
       software_(isSoftware(renderer)),
       blending_(renderer, allowPremultiplied),
       atlas_(std::make_shared<TextureAtlas>(renderer, forRenderer(limits, software_))),
+      direct_(std::make_unique<DirectTextures>(renderer)),
       batch_(renderer) {
     atlas_->setBeforeChange([this] { batch_.flush(); });
     batch_.setBeforeDraw([this](SDL_Texture* t) { atlas_->commit(t); });
@@ -101,6 +102,7 @@ bool Compositor::compose(const DisplayObject& root, int width, int height, uint3
     ++frame_;
     options_ = options;
     atlas_->beginFrame(frame_);
+    direct_->sweep();
     stats_ = {};
     batch_.resetCounters();
     softwareCopies_ = 0;
@@ -237,11 +239,14 @@ void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, 
             for (double v : {inner.x, inner.y, inner.width, inner.height}) key.add(v);
             key.add(path);
             note(obj, reach.intersection(inner), key.h);
-            if (auto cover = cacheFor(obj)->leaf.opaqueBox(obj, toDevice, alpha)) {
+            const auto cache = cacheFor(obj);
+            const Bitmap* streamed = DirectPicture::takes(obj, toDevice);
+            if (auto cover = streamed ? cache->direct.opaqueBox(*streamed, toDevice, alpha)
+                                      : cache->leaf.opaqueBox(obj, toDevice, alpha)) {
                 const Rect c = cover->intersection(inner);
                 if (!c.isEmpty()) covers_.push_back(c);
             }
-        } else if (reach.intersects(innerWarm)) {
+        } else if (reach.intersects(innerWarm) && !DirectPicture::takes(obj, toDevice)) {
             warm_.push_back({&obj, toDevice});
         }
     }
@@ -384,7 +389,11 @@ void Compositor::drawInside(const DisplayObject& obj, const Matrix& toDevice, do
         }
     }
     if (const auto own = obj.ownBounds(); own && !own->isEmpty()) {
-        cacheFor(obj)->leaf.draw(*this, obj, *own, toDevice, alpha);
+        const auto cache = cacheFor(obj);
+        const Bitmap* streamed = DirectPicture::takes(obj, toDevice);
+        if (!streamed || !cache->direct.draw(*this, *streamed, toDevice, alpha)) {
+            cache->leaf.draw(*this, obj, *own, toDevice, alpha);
+        }
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
         for (const auto& child : c->children()) drawChild(*child, toDevice, alpha);

@@ -20,6 +20,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/render/Blending.h"
 #include "platform/render/DamageRegion.h"
+#include "platform/render/DirectPicture.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/TextureAtlas.h"
@@ -57,11 +58,15 @@ public:
     const Blending& blending() const { return blending_; }
     platform::FrameStats& frameStats() { return stats_; }
     TextureAtlas& atlas() { return *atlas_; }
+    // The textures of streamed pictures (DirectPicture).
+    DirectTextures& directTextures() { return *direct_; }
     // The current clip in device pixels (the part being drawn included).
     const Rect& clip() const { return clip_; }
     // The window cut by the scroll rectangles around the node being drawn (not by the part
     // of the window being redrawn): what flattened pictures are made for.
     const Rect& viewClip() const { return viewClip_; }
+    // The whole target, in device pixels.
+    const Rect& view() const { return view_; }
     uint64_t frame() const { return frame_; }
 
     // Queues a quad showing `src` (texture pixels) of a slot; `nearest` samples it 1:1,
@@ -108,6 +113,7 @@ private:
     int softwareCopies_ = 0;
     Blending blending_;
     std::shared_ptr<TextureAtlas> atlas_;
+    std::unique_ptr<DirectTextures> direct_;
     QuadBatch batch_;
     platform::FrameStats stats_;
     Rect clip_;

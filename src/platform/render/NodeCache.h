@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/render/DirectPicture.h"
 #include "platform/render/FlatImage.h"
 #include "platform/render/LeafImage.h"
 
@@ -27,6 +28,7 @@ struct NodeCache {
     std::weak_ptr<TextureAtlas> atlas;
     LeafImage leaf;
     FlatImage flat;
+    DirectPicture direct;
 
     // What the node drew in the last frame that reached it (for the damage of the next):
     // its box on the window and a key of everything that decides its pixels there.

@@ -52,4 +52,30 @@ void unpremultiplyWithBleed(std::vector<uint32_t>& px, int w, int h) {
     }
 }
 
+namespace {
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+template <typename T>
+T swappedRedBlue(T p) {
+    return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+}
+}  // namespace
+
+void copySwappingRedBlue(const uint32_t* src, int srcStridePixels, int w, int h,
+                         std::vector<uint32_t>& out) {
+    out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* s = src + static_cast<size_t>(y) * static_cast<size_t>(srcStridePixels);
+        uint32_t* d = out.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        int x = 0;
+        for (; x + 4 <= w; x += 4) {
+            Pixels4 p;
+            std::memcpy(&p, s + x, sizeof p);
+            p = swappedRedBlue(p);
+            std::memcpy(d + x, &p, sizeof p);
+        }
+        for (; x < w; ++x) d[x] = swappedRedBlue(s[x]);
+    }
+}
+
 }  // namespace platform::render

@@ -15,4 +15,9 @@ void copyImage(const uint32_t* src, int srcStridePixels, int w, int h, bool ring
 // pull in black.
 void unpremultiplyWithBleed(std::vector<uint32_t>& pixels, int w, int h);
 
+// Copies a w x h image into `out` (rows packed) with red and blue swapped: native ARGB32
+// becomes the bytes R, G, B, A (SDL_PIXELFORMAT_ABGR8888), four pixels at a time.
+void copySwappingRedBlue(const uint32_t* src, int srcStridePixels, int w, int h,
+                         std::vector<uint32_t>& out);
+
 }  // namespace platform::render

@@ -21,6 +21,7 @@ struct FrameStats {
     int opaqueQuads = 0;        // quads copied without blending
     int nearestQuads = 0;       // quads sampled 1:1
     int warmed = 0;             // tiles made ahead of need, outside the window
+    int direct = 0;             // streamed pictures drawn from their own texture
 };
 
 struct RenderStats {

@@ -93,6 +93,8 @@ bool Renderer::frameTexture(int w, int h) {
 
 int Renderer::cachedPictures() const { return compositor_ ? compositor_->atlas().liveSlots() : 0; }
 
+int Renderer::streamedTextures() const { return compositor_ ? compositor_->directTextures().count() : 0; }
+
 bool Renderer::premultipliedBlending() const {
     return compositor_ && compositor_->blending().premultiplied();
 }

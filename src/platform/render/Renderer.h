@@ -89,6 +89,8 @@ public:
     const RenderStats& stats() const { return stats_; }
     // Cached pictures held in textures now.
     int cachedPictures() const;
+    // Textures of streamed pictures (render/DirectPicture) held now.
+    int streamedTextures() const;
 
 private:
     std::unique_ptr<render::Compositor> makeCompositor() const;

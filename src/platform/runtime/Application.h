@@ -6,8 +6,10 @@
 // called, and then calls stop() before it takes the stage down.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/display/Stage.h"
+#include "platform/runtime/CommandLine.h"
 
 namespace platform::runtime {
 
@@ -25,9 +27,11 @@ public:
 
 using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
 
-// The program: parses the command line (CommandLine.h) and runs the application in a window,
-// headless or as scripted play, or runs one of the clip library's tools. Returns the exit
-// code: 0 done, 1 a failure at run time, 2 a bad command line or script.
-int runProgram(int argc, char** argv, const ApplicationFactory& factory);
+// The program: parses the command line (CommandLine.h, with the program's own options)
+// and runs the application in a window, headless or as scripted play, or runs one of the
+// clip library's tools. Returns the exit code: 0 done, 1 a failure at run time, 2 a bad
+// command line or script.
+int runProgram(int argc, char** argv, const ApplicationFactory& factory,
+               const std::vector<SettingOption>& own = {});
 
 }  // namespace platform::runtime

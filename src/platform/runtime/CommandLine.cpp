@@ -148,7 +148,7 @@ std::string checkCombination(Options& o, const std::set<std::string>& seen) {
 
 }  // namespace
 
-ParseResult parseCommandLine(const std::vector<std::string>& args) {
+ParseResult parseCommandLine(const std::vector<std::string>& args, const std::vector<SettingOption>& own) {
     ParseResult r;
     if (std::find(args.begin(), args.end(), "--help") != args.end() ||
         std::find(args.begin(), args.end(), "-h") != args.end()) {
@@ -165,6 +165,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         const auto eq = arg.find('=');
         const std::string name = arg.substr(0, eq);
         const OptionSpec* spec = findOption(name);
+        // The program's own options all take a value.
+        static constexpr OptionSpec kOwn{"", true};
+        const SettingOption* mine = nullptr;
+        if (!spec) {
+            const auto it = std::find_if(own.begin(), own.end(), [&](const SettingOption& o) { return o.name == name; });
+            if (it != own.end()) {
+                mine = &*it;
+                spec = &kOwn;
+            }
+        }
         if (!spec) {
             r.error = "unknown option '" + name + "'";
             return r;
@@ -191,6 +201,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             r.error = name + " takes no value";
             return r;
         }
+        if (mine) {
+            r.options.settings.emplace_back(mine->setting, value);
+            continue;
+        }
         r.error = apply(r.options, name, value);
         if (!r.ok()) return r;
     }
@@ -198,8 +212,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     return r;
 }
 
-std::string usage() {
-    return R"(usage: playpark [options]
+std::string usage(const std::vector<SettingOption>& own) {
+    std::string text = R"(usage: playpark [options]
 
 Runs the play set in a window (by default), headless, or as scripted play.
 
@@ -227,6 +241,19 @@ The clip library's tools:
 
 Exit codes: 0 done, 1 a failure while running, 2 a bad command line or script.
 )";
+    if (own.empty()) return text;
+    text += "\nThe program's own:\n";
+    for (const auto& o : own) {
+        text += "  " + o.name + " " + o.value + "\n";
+        std::size_t at = 0;
+        while (at < o.help.size()) {
+            const auto end = o.help.find('\n', at);
+            text += "                         " + o.help.substr(at, end == std::string::npos ? std::string::npos : end - at) + "\n";
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+    }
+    return text;
 }
 
 }  // namespace platform::runtime

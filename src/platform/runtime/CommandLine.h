@@ -37,16 +37,26 @@ struct Options {
     std::string contactSheet; // --contact-sheet FILE.png
 };
 
+// An option the program brings for itself (the runtime knows nothing of what it means):
+// "--NAME VALUE" sets the named setting to VALUE, as "--setting" would.
+struct SettingOption {
+    std::string name;     // "--cartoon-library"
+    std::string value;    // what the value is, for the help text: "ADDRESS"
+    std::string setting;  // the setting it sets
+    std::string help;     // its lines in the help text (without the option itself)
+};
+
 struct ParseResult {
     Options options;
     std::string error;  // empty when the command line is good
     bool ok() const { return error.empty(); }
 };
 
-// `args` without the program name. Accepts "--name value" and "--name=value".
-ParseResult parseCommandLine(const std::vector<std::string>& args);
+// `args` without the program name. Accepts "--name value" and "--name=value"; `own` are
+// the program's own options.
+ParseResult parseCommandLine(const std::vector<std::string>& args, const std::vector<SettingOption>& own = {});
 
-// The text --help prints.
-std::string usage();
+// The text --help prints, the program's own options at the end.
+std::string usage(const std::vector<SettingOption>& own = {});
 
 }  // namespace platform::runtime

@@ -21,6 +21,7 @@ struct FrameTick {
 // Suggested orders, so that what a service produces is there for the next one.
 namespace serviceorder {
 inline constexpr int Net = 100;     // HTTP replies, reachability
+inline constexpr int Media = 150;   // paced video plays (headless runs)
 inline constexpr int Native = 200;  // native-extension status events
 inline constexpr int Tween = 300;   // tweens and delayed calls
 inline constexpr int Audio = 400;   // sound completions, volume ramps

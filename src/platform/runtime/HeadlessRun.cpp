@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/InputMode.h"
+#include "platform/media/FfmpegVideo.h"
 #include "platform/net/Http.h"
 #include "platform/runtime/PlatformServices.h"
 #include "platform/runtime/Runs.h"
@@ -15,7 +16,8 @@ namespace platform::runtime {
 namespace {
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
-// How long a frame of a headless run waits for the HTTP transfers under way.
+// How long a frame of a headless run waits for the HTTP transfers under way, and for the
+// video plays to catch up with the game clock.
 constexpr double kSettleMs = 5000;
 }  // namespace
 
@@ -50,6 +52,7 @@ int runHeadless(const Options& options, const ApplicationFactory& factory) {
         Session session(so);
         AudioSession audio(true);
         net::http().setSettleMs(kSettleMs);
+        media::setGameClockPacing(kSettleMs);
         input::setSupportsTouchEvents(system::touchSupported());
         std::unique_ptr<Application> app = factory();
         app->start(session.stage());
@@ -61,6 +64,7 @@ int runHeadless(const Options& options, const ApplicationFactory& factory) {
         app->stop();
         app.reset();
         net::http().setSettleMs(0);
+        media::setGameClockPacing(0);
     }
     log::setFile("");
     return ok ? 0 : 1;

@@ -29,16 +29,16 @@ void applySettings(const Options& o) {
 
 }  // namespace
 
-int runProgram(int argc, char** argv, const ApplicationFactory& factory) {
+int runProgram(int argc, char** argv, const ApplicationFactory& factory, const std::vector<SettingOption>& own) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1));
-    const ParseResult parsed = parseCommandLine(args);
+    const ParseResult parsed = parseCommandLine(args, own);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "playpark: %s\n\n%s", parsed.error.c_str(), usage().c_str());
+        std::fprintf(stderr, "playpark: %s\n\n%s", parsed.error.c_str(), usage(own).c_str());
         return 2;
     }
     const Options& o = parsed.options;
     if (o.help) {
-        std::fputs(usage().c_str(), stdout);
+        std::fputs(usage(own).c_str(), stdout);
         return 0;
     }
     applySettings(o);

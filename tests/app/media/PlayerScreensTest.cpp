@@ -10,8 +10,10 @@
 #include "app/media/PlayerKit.h"
 #include "app/media/ThumbEvent.h"
 #include "platform/events/PointerEvent.h"
+#include "platform/media/StreamPolicy.h"
 #include "platform/media/VideoStatus.h"
 #include "platform/storage/Record.h"
+#include "platform/system/Settings.h"
 #include "support/LogLines.h"
 #include "support/Must.h"
 
@@ -479,6 +481,52 @@ TEST(PlayerScreen, AnEpisodeNumberBeyondTheListIsIgnored) {
     EXPECT_EQ(dynamic_cast<app::media::ThumbEvent&>(*copy).thumbId, 4);
     EXPECT_TRUE(copy->bubbles());
     EXPECT_EQ(e.toString().rfind("[ThumbEvent type=\"thumb clicked\" bubbles=true", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MoviesController, EpisodesPlayFromTheHostsTheOutreachSettingsAllow) {
+    platform::system::setSetting("outreach.allowedHosts", "cdn.example.org");
+    mediatest::PlayerWorld w;
+    w.movies().load("movies/player.json", w.container, mediatest::episodes(2), mediatest::settings("on", "1", 5));
+    using platform::media::checkStreamUrl;
+    EXPECT_TRUE(checkStreamUrl("https://cdn.example.org/ep1.mp4").ok);
+    EXPECT_FALSE(checkStreamUrl("https://elsewhere.example.org/ep1.mp4").ok);
+    EXPECT_FALSE(checkStreamUrl("http://127.0.0.1:8080/ep1.mp4").ok) << "plain http to this machine needs its setting";
+    platform::system::setSetting("outreach.allowLoopbackHttp", "1");
+    w.movies().load("movies/player.json", w.container, mediatest::episodes(2), mediatest::settings("on", "1", 5));
+    EXPECT_TRUE(checkStreamUrl("http://127.0.0.1:8080/ep1.mp4").ok);
+    platform::system::clearSetting("outreach.allowedHosts");
+    platform::system::clearSetting("outreach.allowLoopbackHttp");
+    platform::media::streamPolicy() = {};
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerScreen, TheBarsButtonsAnswerTapsOnTheScreen) {
+    mediatest::PlayerWorld w;
+    w.load(3);
+    w.playEpisode(1);
+    w.report(platform::media::VideoStatus::BufferFull);
+    auto& bar = w.player().ctrlBar();
+    const auto centre = [&](const char* name) {
+        const platform::Rect r = testsupport::must(bar.view()->getChildByName(name))->getBounds(nullptr);
+        return platform::Point{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    const auto full = centre("btnFullScreen");
+    w.hs.tap(testsupport::HeadlessStage::kMouse, full.x, full.y);
+    w.settle(1);
+    EXPECT_TRUE(bar.isFullScreen()) << "tapped at " << full.x << "," << full.y;
+    const auto play = centre("playMc");
+    const auto mark = w.stream().calls.size();
+    w.hs.tap(testsupport::HeadlessStage::kMouse, play.x, play.y);
+    w.settle(1);
+    ASSERT_GT(w.stream().calls.size(), mark);
+    EXPECT_EQ(w.stream().calls.back(), "pause");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The video seam: which addresses may play, the sound stream's buffer, and the decoder on a
 // local HTTP server: metadata, buffer full, the end, a seek, a missing file, addresses of
-// other schemes and a playlist that points at a local file.
+// other schemes and a playlist that points at a local file; paced by the game clock (as in
+// headless runs), the same pictures and reports at the same frames on every run.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 
 #include "LocalServer.h"
 #include "platform/audio/PcmStream.h"
+#include "platform/core/Clock.h"
 #include "platform/core/MainQueue.h"
 #include "platform/media/FfmpegVideo.h"
 #include "platform/media/StreamPolicy.h"
@@ -224,6 +226,54 @@ TEST_F(Decoder, LoopbackHttpNeedsTheSetting) {
     streamPolicy().loopbackHttp = false;
     stream_->play(server_->url("clip.mp4"));
     EXPECT_TRUE(waitFor([&] { return seen(VideoStatus::StreamNotFound); }));
+}
+
+// What a paced play did by each frame: pictures shown, the stream's time, reports so far.
+struct FrameLog {
+    uint64_t shown;
+    double time;
+    std::size_t reports;
+    bool operator==(const FrameLog&) const = default;
+};
+
+TEST_F(Decoder, PacedByTheGameClockItShowsTheSameAtTheSameFramesEveryRun) {
+    auto clock = std::make_shared<platform::ManualClock>(1000);
+    platform::setClock(clock);
+    setGameClockPacing(5000);
+    constexpr double kFrameMs = 1000.0 / 24;
+    const auto run = [&](std::vector<FrameLog>& log, int& stopFrame) {
+        reports.clear();
+        const uint64_t before = surface_->framesShown();
+        const uint64_t play = stream_->play(server_->url("clip.mp4"));
+        stopFrame = -1;
+        for (int frame = 0; frame < 70; ++frame) {
+            // A frame as the loop runs it: the main queue, then the services.
+            clock->advance(kFrameMs);
+            platform::mainqueue::drain();
+            settleDecoders(clock->nowMs());
+            if (frame == 20) stream_->pause();
+            if (frame == 30) stream_->resume();
+            log.push_back({surface_->framesShown() - before, stream_->time(), reports.size()});
+            if (stopFrame < 0 && seen(VideoStatus::PlayStop)) stopFrame = frame;
+        }
+        for (const auto& r : reports) EXPECT_EQ(r.play, play);
+    };
+    std::vector<FrameLog> first, second;
+    int firstStop = 0, secondStop = 0;
+    run(first, firstStop);
+    run(second, secondStop);
+    setGameClockPacing(0);
+    platform::setClock(nullptr);
+    EXPECT_EQ(first, second);
+    // Two seconds of pictures, one a frame, and ten frames paused: the end comes after
+    // about 58 frames of game time, however fast the decoding went.
+    EXPECT_GE(firstStop, 56);
+    EXPECT_LE(firstStop, 61);
+    ASSERT_GT(first.size(), 30u);
+    EXPECT_EQ(first[21].time, first[29].time) << "paused: the picture stands";
+    EXPECT_NEAR(first[15].time - first[10].time, 5 * kFrameMs / 1000, 0.05) << "one picture a frame";
+    EXPECT_GE(first[50].shown, 39u) << "a picture each frame but the ten paused";
+    EXPECT_LE(first[50].shown, 42u);
 }
 
 }  // namespace

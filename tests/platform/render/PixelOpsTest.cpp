@@ -43,6 +43,17 @@ TEST(PixelOps, CopyWithARingPadsWithBlank) {
     EXPECT_EQ(out, (std::vector<uint32_t>{1, 2, 3, 4}));
 }
 
+TEST(PixelOps, SwappingRedAndBlueKeepsGreenAndAlphaAndPacksTheRows) {
+    // Rows of five pixels on a stride of six: a group of four and one left over.
+    const uint32_t src[] = {0x80102030u, 0xFF0000FFu, 0x00FF0000u, 0x11223344u, 0xAABBCCDDu, 0u,
+                            0x01020304u, 0xFFFFFFFFu, 0x7F00FF00u, 0x12345678u, 0x9ABCDEF0u, 0u};
+    std::vector<uint32_t> out;
+    copySwappingRedBlue(src, 6, 5, 2, out);
+    const std::vector<uint32_t> want = {0x80302010u, 0xFFFF0000u, 0x000000FFu, 0x11443322u, 0xAADDCCBBu,
+                                        0x01040302u, 0xFFFFFFFFu, 0x7F00FF00u, 0x12785634u, 0x9AF0DEBCu};
+    EXPECT_EQ(out, want);
+}
+
 TEST(ScaleSteps, StepsAreQuarterOctavesRoundedToTheNearest) {
     struct Case {
         double scale;

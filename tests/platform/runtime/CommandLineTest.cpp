@@ -51,6 +51,24 @@ TEST(CommandLine, SettingsRepeatAndKeepTheirOrder) {
     }
 }
 
+TEST(CommandLine, TheProgramsOwnOptionsSetTheirSettingsAndShowInTheHelp) {
+    const std::vector<platform::runtime::SettingOption> own = {
+        {"--cartoon-library", "ADDRESS", "cartoon.library", "the player's art\nlibrary"}};
+    const auto r = parseCommandLine(words("--cartoon-library movies/player.json --setting a.b=1"), own);
+    ASSERT_TRUE(r.ok()) << r.error;
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_EQ(r.options.settings, (std::vector<Pair>{{"cartoon.library", "movies/player.json"}, {"a.b", "1"}}));
+    EXPECT_EQ(parseCommandLine(words("--cartoon-library=x.json"), own).options.settings, (std::vector<Pair>{{"cartoon.library", "x.json"}}));
+    for (const char* bad : {"--cartoon-library", "--cartoon-library a --cartoon-library b", "--cartoon-library="}) {
+        EXPECT_FALSE(parseCommandLine(words(bad), own).ok()) << bad;
+    }
+    EXPECT_FALSE(parseCommandLine(words("--cartoon-library a")).ok()) << "unknown to a program without it";
+    const std::string help = platform::runtime::usage(own);
+    EXPECT_NE(help.find("  --cartoon-library ADDRESS\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("the player's art\n                         library\n"), std::string::npos) << help;
+    EXPECT_EQ(platform::runtime::usage().find("cartoon"), std::string::npos);
+}
+
 TEST(CommandLine, ScriptImpliesHeadless) {
     const auto r = parseCommandLine(words("--script s.txt --out o"));
     ASSERT_TRUE(r.ok()) << r.error;

@@ -205,11 +205,13 @@ def build_player():
         [circle(0, 0, 40, PINK, sw=5), rect(-16, -20, 11, 40, WHITE, stroke=False),
          rect(5, -20, 11, 40, WHITE, stroke=False)],
     ])
+    # A dark tile under the outline, so that the whole button takes a press, its middle too.
+    tile = rect(-34, -30, 68, 60, INK, stroke=False, radius=10, alpha=0.35)
     frames("movies.FullScreenBtn", [
-        [rect(-30, -26, 60, 52, None, stroke=WHITE, sw=6, radius=8),
+        [tile, rect(-30, -26, 60, 52, None, stroke=WHITE, sw=6, radius=8),
          path("M -30 -8 L -30 -26 L -12 -26 M 12 -26 L 30 -26 L 30 -8 M 30 8 L 30 26 L 12 26 M -12 26 L -30 26 L -30 8",
               None, stroke=YELLOW, sw=7)],
-        [rect(-30, -26, 60, 52, None, stroke=WHITE, sw=6, radius=8),
+        [tile, rect(-30, -26, 60, 52, None, stroke=WHITE, sw=6, radius=8),
          path("M -26 -12 L -12 -12 L -12 -22 M 12 -22 L 12 -12 L 26 -12 M 26 12 L 12 12 L 12 22 M -12 22 L -12 12 L -26 12",
               None, stroke=YELLOW, sw=7)],
     ])
