@@ -27,8 +27,8 @@ using nlohmann::json;
 const json* find(const json& node, const std::string& name, const std::string& within = "",
                  const std::string& path = "") {
     if (const auto it = node.find("stage"); it != node.end()) return find(*it, name, within, path);
-    const std::string here = path + "." + node.value("name", "");
-    if (node.value("name", "") == name && here.find(within) != std::string::npos) return &node;
+    const std::string here = path + "." + testsupport::textOf(node, "name");
+    if (testsupport::textOf(node, "name") == name && here.find(within) != std::string::npos) return &node;
     if (const auto it = node.find("children"); it != node.end()) {
         for (const auto& c : *it) {
             if (const json* hit = find(c, name, within, here)) return hit;
