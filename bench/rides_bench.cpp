@@ -8,7 +8,8 @@
 //                    (UCamera::checkAndDraw, timed on its own): preview_* while its stretch
 //                    of the floor stays as it is (it is brought up to date without being
 //                    painted), preview_moving_* while a character on the photo balcony, in
-//                    that stretch, moves every tick (painted on every tick).
+//                    that stretch, moves every tick (painted on every tick; _cpu_: the
+//                    thread's processor time, which waits for other programs leave out).
 //
 //   cmake -S . -B build/h-bench -DCMAKE_BUILD_TYPE=Release -DPLAYPARK_BENCH=ON
 //   cmake --build build/h-bench --target rides_bench
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,14 @@ constexpr double kBudgetMs = 16;
 constexpr int kFrames = 720;  // 30 s of the park at 24 frames a second
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// This thread's processor time, in ms: what the work itself costs, without the time the
+// thread waits while other programs run (the machine is shared).
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 struct Spread {
     double p50 = 0, p99 = 0, max = 0;
@@ -186,7 +196,7 @@ void BM_RidesAndPreview(benchmark::State& state) {
     scene->moveFloors(kW * 0.3 - cam.x);
     for (int i = 0; i < 24; ++i) session->frames(1);
 
-    std::vector<double> frames, renders, previews, moving;
+    std::vector<double> frames, renders, previews, moving, movingCpu;
     int running = 0, repaints = 0;
     for (auto _ : state) {
         frames.clear();
@@ -208,13 +218,16 @@ void BM_RidesAndPreview(benchmark::State& state) {
         }
         for (int i = 0; i < 200; ++i) {
             poser->setX(poser->x() + (i % 2 ? -1 : 1));
+            const double c0 = threadMs();
             const auto t0 = Clock::now();
             camera->checkAndDraw(tick);
             moving.push_back(msSince(t0));
+            movingCpu.push_back(threadMs() - c0);
             repaints += camera->repaintedLastTick();
         }
     }
     const Spread f = spread(frames), r = spread(renders), p = spread(previews), m = spread(moving);
+    const Spread mc = spread(movingCpu);
     state.counters["frame_p50"] = f.p50;
     state.counters["frame_p99"] = f.p99;
     state.counters["frame_max"] = f.max;
@@ -227,6 +240,8 @@ void BM_RidesAndPreview(benchmark::State& state) {
     state.counters["preview_moving_p50"] = m.p50;
     state.counters["preview_moving_p99"] = m.p99;
     state.counters["preview_moving_max"] = m.max;
+    state.counters["preview_moving_cpu_p99"] = mc.p99;
+    state.counters["preview_moving_cpu_max"] = mc.max;
     state.counters["preview_moving_repaints"] = repaints;
     state.counters["riders"] = skin;
     state.counters["rides_on_at_end"] = running;
