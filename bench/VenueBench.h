@@ -1,8 +1,6 @@
 #pragma once
-// The program's world for a venue benchmark at 1920x1080: the game built on a manual clock,
-// drawn each frame into a real window's renderer (OpenGL under Xvfb) or, without a display,
-// the software target; then one venue entered (at night when asked) and its switch finished.
-// A frame's time is the whole frame loop's: the ticks, the tweens, the drawing and its
+// The program's world for a benchmark at 1920x1080 (BenchStage), and for a venue benchmark the
+// game on it with one venue entered (World). A frame's time is the whole frame loop's: the ticks, the tweens, the drawing and its
 // read-back of one pixel, as the program's window would wait for it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,22 +40,27 @@ inline double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-struct World {
+// The program's stage at 1920x1080 on a manual clock, drawn each frame into a real window's
+// renderer (OpenGL under Xvfb) or, without a display, the software target, with the app's
+// services a scene needs (ticker, screen, input, a silent mixer, the start-up libraries).
+struct BenchStage {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<platform::SoftwareTarget> software;
     std::unique_ptr<platform::runtime::Session> session;
     std::unique_ptr<platform::Renderer> renderer;
-    std::shared_ptr<app::GameApp> game;
     std::string error;
     double renderMs = 0;
+    // Called after each render with whether a frame was drawn and the last drawn frame's
+    // statistics, when set.
+    std::function<void(bool drew, const platform::FrameStats&)> afterRender;
 
-    World(const std::string& store, bool night) {
+    explicit BenchStage(const char* title, platform::RendererOptions options = {}) {
         using namespace platform;
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         const bool dummy = driver && std::string(driver) == "dummy";
         if (!dummy && std::getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            window = SDL_CreateWindow("venue bench", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+            window = SDL_CreateWindow(title, 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
             if (window) sdl = createWindowRenderer(window, false);
         }
         if (!sdl) {
@@ -83,30 +87,22 @@ struct World {
         screen.init(1920, 1080);
         screen.update(kW, kH);
         app::controller::MouseTouch::init();
-        renderer = std::make_unique<Renderer>(sdl);
+        renderer = std::make_unique<Renderer>(sdl, options);
         session->loop().setRenderHook([this] {
             const auto r0 = Clock::now();
-            renderer->render(session->stage());
+            const bool drew = renderer->render(session->stage());
             uint32_t px = 0;
             SDL_Rect one{0, 0, 1, 1};
             SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
             renderMs = msSince(r0);
+            if (afterRender) afterRender(drew, renderer->stats().last);
         });
-        game = app::GameApp::getInstance();
-        session->stage().addChild(game);
-        game->onStart({});
-        session->frames(2);
-        if (night) app::vo::DayNightListener::getInstance().change();
-        game->enterStore(store);
-        session->frames(40);  // the whole switch at 24 frames a second
-        if (!game->curStore()) error = "the venue is not shown";
-        auto* dark = game->currentDark();
-        if (night && (!dark || !dark->visible())) error = "the venue is not shown at night";
     }
-    ~World() {
+    BenchStage(const BenchStage&) = delete;
+    BenchStage& operator=(const BenchStage&) = delete;
+    ~BenchStage() {
         if (session) session->loop().setRenderHook(nullptr);
         if (session) session->stage().removeChildren();
-        game.reset();
         testsupport::resetAppSingletons();
         platform::tweens().reset();
         platform::audio::Mixer::instance().shutdown();
@@ -118,6 +114,34 @@ struct World {
             SDL_DestroyWindow(window);
         }
         platform::mainqueue::clear();
+    }
+
+    // One frame, timed.
+    double frame() {
+        const auto t0 = Clock::now();
+        renderMs = 0;
+        session->frames(1);
+        return msSince(t0);
+    }
+};
+
+// The game on a bench stage with one venue entered (at night when asked) and its switch
+// finished.
+struct World : BenchStage {
+    std::shared_ptr<app::GameApp> game;
+
+    World(const std::string& store, bool night) : BenchStage("venue bench") {
+        if (!error.empty()) return;
+        game = app::GameApp::getInstance();
+        session->stage().addChild(game);
+        game->onStart({});
+        session->frames(2);
+        if (night) app::vo::DayNightListener::getInstance().change();
+        game->enterStore(store);
+        session->frames(40);  // the whole switch at 24 frames a second
+        if (!game->curStore()) error = "the venue is not shown";
+        auto* dark = game->currentDark();
+        if (night && (!dark || !dark->visible())) error = "the venue is not shown at night";
     }
 
     // A window point where `obj` is the topmost thing a press reaches, near its middle, and
@@ -139,14 +163,6 @@ struct World {
     void bringTo(const platform::DisplayObject& obj, double x) {
         game->moveFloors(x - obj.localToGlobal({0, 0}).x);
         session->frames(1);
-    }
-
-    // One frame, timed.
-    double frame() {
-        const auto t0 = Clock::now();
-        renderMs = 0;
-        session->frames(1);
-        return msSince(t0);
     }
 };
 
