@@ -241,9 +241,14 @@ void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, 
             note(obj, reach.intersection(inner), key.h);
             const auto cache = cacheFor(obj);
             const Bitmap* streamed = DirectPicture::takes(obj, toDevice);
-            if (auto cover = streamed ? cache->direct.opaqueBox(*streamed, toDevice, alpha)
-                                      : cache->leaf.opaqueBox(obj, toDevice, alpha)) {
-                const Rect c = cover->intersection(inner);
+            std::vector<Rect> covers;
+            if (streamed) {
+                if (auto cover = cache->direct.opaqueBox(*streamed, toDevice, alpha)) covers.push_back(*cover);
+            } else {
+                cache->leaf.opaqueBoxes(obj, toDevice, alpha, covers);
+            }
+            for (const Rect& cover : covers) {
+                const Rect c = cover.intersection(inner);
                 if (!c.isEmpty()) covers_.push_back(c);
             }
         } else if (reach.intersects(innerWarm) && !DirectPicture::takes(obj, toDevice)) {

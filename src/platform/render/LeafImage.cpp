@@ -174,19 +174,23 @@ void LeafImage::noteUploaded(Compositor& c, const DisplayObject& obj) {
     obj.pixelsUploaded();
 }
 
-std::optional<Rect> LeafImage::opaqueBox(const DisplayObject& obj, const Matrix& toDevice,
-                                         double alpha) const {
-    if (!valid_ || alpha < 1 || version_ != obj.contentVersion() || tiles_.empty()) {
-        return std::nullopt;
-    }
+void LeafImage::opaqueBoxes(const DisplayObject& obj, const Matrix& toDevice, double alpha,
+                            std::vector<Rect>& out) const {
+    if (!valid_ || alpha < 1 || version_ != obj.contentVersion() || tiles_.empty()) return;
     Matrix toDev = pixelToDevice(toDevice);
     if (pad_ == 0) toDev = snapped(toDev);
-    if (!landsOnWholePixels(toDev)) return std::nullopt;
-    for (const Tile& t : tiles_) {
-        if (!t.opaque || t.slot.empty()) return std::nullopt;
+    if (!landsOnWholePixels(toDev)) return;
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < cols_; ++col) {
+            const Tile& t = tiles_[static_cast<size_t>(row * cols_ + col)];
+            if (!t.opaque || t.slot.empty()) continue;
+            // What draw() copies of the tile: its box without the blank pad.
+            const Rect box = tileBox(col, row);
+            out.push_back(toDev.apply(Rect{box.x + t.padLeft, box.y + t.padTop,
+                                           box.width - t.padLeft - t.padRight,
+                                           box.height - t.padTop - t.padBottom}));
+        }
     }
-    return toDev.apply(Rect{static_cast<double>(pad_), static_cast<double>(pad_),
-                            static_cast<double>(width_ - 2 * pad_), static_cast<double>(height_ - 2 * pad_)});
 }
 
 void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,

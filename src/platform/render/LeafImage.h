@@ -32,10 +32,12 @@ public:
     // counted down) lasts; nothing is drawn.
     void warm(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
               const Rect& region, double& budget);
-    // The device box the picture covers with opaque pixels when drawn with `toDevice` at
-    // `alpha`: every tile is there and opaque, and the picture lands 1:1 on whole pixels.
-    std::optional<Rect> opaqueBox(const DisplayObject& obj, const Matrix& toDevice,
-                                  double alpha) const;
+    // Adds to `out` the device boxes the picture covers with opaque pixels when drawn with
+    // `toDevice` at `alpha`: one for each tile that is made and opaque, where the picture
+    // lands 1:1 on whole pixels. A large picture whose far tiles were never made still
+    // covers what its made tiles cover.
+    void opaqueBoxes(const DisplayObject& obj, const Matrix& toDevice, double alpha,
+                     std::vector<Rect>& out) const;
     void release(TextureAtlas& atlas);
 
     bool valid() const { return valid_; }

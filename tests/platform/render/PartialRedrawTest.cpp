@@ -208,6 +208,31 @@ TEST(PartialRedraw, OpaqueTilesOnWholePixelsAreCopiedAndCoverTheClear) {
     EXPECT_LE(c.badPixels, kW * kH / 300) << "worst " << c.worstDelta << "; " << c.report;
 }
 
+// A backdrop far wider than the window: only its tiles near the window are ever made, and
+// those still cover the clear under a change.
+TEST(PartialRedraw, AWideBackdropCoversTheClearWithTheTilesItMade) {
+    RendererOptions o;
+    o.present = false;
+    Surface surface(Target::Software, kW, kH, o);
+    auto stage = make<Stage>();
+    auto data = std::make_shared<BitmapData>(3200, kH, true, 0);
+    data->fillRect(Rect{0, 0, 3200, static_cast<double>(kH)}, 0xFF5AB9EAu);
+    stage->addChild(make<Bitmap>(data));
+    SpritePtr figure = box(0xE84A5F, 40, 60, 30, 50);
+    stage->addChild(figure);
+    ASSERT_TRUE(surface.renderer().render(*stage));
+    figure->setX(80);
+    ASSERT_TRUE(surface.renderer().render(*stage));
+    const FrameStats& last = surface.renderer().stats().last;
+    EXPECT_FALSE(last.whole);
+    EXPECT_GT(last.boxes, 0);
+    EXPECT_EQ(last.clearsSkipped, last.boxes);
+    auto frame = frameOf(surface.renderer(), *stage);
+    ASSERT_TRUE(frame);
+    const Comparison c = compare(*frame, *reference(*stage, kW, kH), 40, 0, testName());
+    EXPECT_EQ(c.badPixels, 0) << c.report;
+}
+
 TEST(DamageRegion, OverlappingBoxesMergeWhenTheUnionCostsNoMoreThanBothApart) {
     const Rect window{0, 0, 1000, 1000};
     struct Row {
