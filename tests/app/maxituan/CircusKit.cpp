@@ -1,7 +1,6 @@
 #include "app/maxituan/CircusKit.h"
 
 #include "app/controller/MouseTouch.h"
-#include "app/core/Resets.h"
 #include "app/events/DragEvent.h"
 #include "app/events/ExEvent.h"
 #include "platform/events/PointerEvent.h"
@@ -9,45 +8,20 @@
 
 namespace circus {
 
-void CircusTest::SetUp() {
-    start();
-    root->addEventListener(app::events::DragEvent::DRAG_START, this, &CircusTest::onDragStart);
-    root->addEventListener(app::events::DragEvent::DRAG_DROP, this, &CircusTest::onDragDrop);
+void CircusTest::listen() {
     root->addEventListener("PlayAnimation", this, &CircusTest::onShow);
     app::controller::MouseTouch::addEventListener(*root, platform::MouseEvent::MOUSE_DOWN, this, &CircusTest::onRootDown);
-    scene = show<app::ui::base::Store>("MaXiTuanStore");
-    ASSERT_TRUE(scene);
-    layer = scene->getChild<platform::DisplayObjectContainer>("containerView");
-    ASSERT_TRUE(layer);
-    hs->frames(2);
-    recorder->clear();
 }
 
 void CircusTest::TearDown() {
     away_.clear();
-    drags.clear();
-    redrops.clear();
     shows.clear();
-    layer.reset();
-    scene.reset();
-    VenueTest::TearDown();
-    app::core::Resets::resetAll();
+    StoreTest::TearDown();
 }
 
 void CircusTest::centreOn(double x) {
     scene->setX(960 - x);
     hs->frames(1);
-}
-
-void CircusTest::onDragStart(platform::Event& e) {
-    if (auto* d = dynamic_cast<app::events::DragEvent*>(&e)) drags.push_back(d->touchedPointItem);
-}
-
-void CircusTest::onDragDrop(platform::Event& e) {
-    auto* d = dynamic_cast<app::events::DragEvent*>(&e);
-    if (!d || !d->touchedPointItem) return;
-    redrops.push_back(d->touchedPointItem->view);
-    scene->handleDrop(*d->touchedPointItem, d->lastHandler.get());
 }
 
 void CircusTest::onShow(platform::Event& e) {
@@ -57,18 +31,6 @@ void CircusTest::onShow(platform::Event& e) {
 }
 
 void CircusTest::onRootDown(platform::Event&) { ++rootPresses; }
-
-void CircusTest::dropAt(const std::shared_ptr<app::ui::base::InteractiveObj>& o, Point at) {
-    root->addChild(o);
-    o->setPosition(at.x, at.y);
-    drop(o);
-}
-
-void CircusTest::drop(const std::shared_ptr<app::ui::base::InteractiveObj>& o) {
-    app::vo::TouchedPointItem item;
-    item.view = o;
-    scene->handleDrop(item);
-}
 
 void CircusTest::placeAt(const std::shared_ptr<app::ui::base::InteractiveObj>& o, const platform::DisplayObject& space, Point p) {
     root->addChild(o);
@@ -90,22 +52,6 @@ void CircusTest::footAt(const std::shared_ptr<app::ui::base::InteractiveObj>& o,
     const Rect r = o->getValidRect(space);
     const Point origin = space.globalToLocal(o->localToGlobal({0, 0}));
     placeAt(o, space, {origin.x + cx - (r.x + r.width / 2), origin.y + bottom - r.bottom()});
-}
-
-std::shared_ptr<app::ui::base::SmallPerson> CircusTest::person(int skin) {
-    auto p = platform::library::create<app::ui::base::SmallPerson>("SmallPerson");
-    if (!p) return p;
-    root->addChild(p);
-    hs->frames(1);
-    p->setSkin(skin);
-    return p;
-}
-
-void CircusTest::pressOn(const std::shared_ptr<platform::DisplayObject>& target) {
-    const auto at = pressPointOf(target);
-    ASSERT_TRUE(at) << "no point of " << target->name() << " takes a press";
-    hs->press(testsupport::HeadlessStage::kMouse, at->x, at->y);
-    hs->release(testsupport::HeadlessStage::kMouse, at->x, at->y);
 }
 
 void CircusTest::leaveCircus(const std::vector<std::shared_ptr<app::ui::base::InteractiveObj>>& placed) {

@@ -1,36 +1,27 @@
 #pragma once
 // The circus built on a headless stage, unscaled (a scene unit is a window pixel), shifted so
-// that the object under test is in the window: its named objects, characters, drops the way
-// the game scene makes them (a release over the scene, and the re-drops objects ask for with
-// "drag_drop"), the drags objects hand to a finger ("drag_start") and the scene events that
-// reach the root ("PlayAnimation"), and a scene switch as the drawer makes it.
+// that the object under test is in the window, with the venue kit's drops, characters,
+// presses and drags; placing objects by their footprint, the scene events that reach the root
+// ("PlayAnimation"), and a scene switch as the drawer makes it.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/events/SceneEventData.h"
-#include "app/ui/base/SmallPerson.h"
-#include "app/ui/base/Store.h"
-#include "app/venues/VenueKit.h"
+#include "app/venues/StoreKit.h"
 
 namespace circus {
 
 using platform::Point;
 using platform::Rect;
 
-class CircusTest : public venues::VenueTest {
+class CircusTest : public venues::StoreTest {
 protected:
-    void SetUp() override;
+    void SetUp() override { openStore("MaXiTuanStore"); }
     void TearDown() override;
-
-    template <class T = platform::DisplayObject>
-    std::shared_ptr<T> obj(const std::string& name) const {
-        return layer->getChild<T>(name);
-    }
+    void listen() override;
     // Scrolls the scene so that scene x `x` is at the window's middle.
     void centreOn(double x);
-    // Puts `o` on the root with its origin at stage point `at` and drops it as a release does.
-    void dropAt(const std::shared_ptr<app::ui::base::InteractiveObj>& o, Point at);
     // Puts `o` on the root with its origin at point `p` of `space`.
     void placeAt(const std::shared_ptr<app::ui::base::InteractiveObj>& o, const platform::DisplayObject& space, Point p);
     // Puts `o` on the root with the centre of its footprint at `centre` of `space`.
@@ -38,11 +29,6 @@ protected:
     // Puts `o` on the root so that its footprint in `space` has its centre x at `cx` and its bottom at `bottom`.
     void footAt(const std::shared_ptr<app::ui::base::InteractiveObj>& o, const platform::DisplayObject& space, double cx,
                 double bottom);
-    // Drops what `placeAt`/`centreAt`/`footAt` placed.
-    void drop(const std::shared_ptr<app::ui::base::InteractiveObj>& o);
-    std::shared_ptr<app::ui::base::SmallPerson> person(int skin);
-    // Presses the mouse at a stage point where `target` takes a press, and releases it.
-    void pressOn(const std::shared_ptr<platform::DisplayObject>& target);
     // The handler a release of `o` where it stands would reach, asked of `handler` alone.
     bool takes(app::ui::base::IDropHandler& handler, const std::shared_ptr<app::ui::base::InteractiveObj>& o);
     // Leaves the circus as the game scene does: the drawer lifts each character out of its
@@ -52,10 +38,6 @@ protected:
     // Comes back: the scene on the stage again and each character back at its placeholder.
     void enterCircus();
 
-    std::shared_ptr<app::ui::base::Store> scene;
-    std::shared_ptr<platform::DisplayObjectContainer> layer;
-    std::vector<app::vo::TouchedPointItemPtr> drags;
-    std::vector<std::shared_ptr<platform::DisplayObject>> redrops;
     std::vector<app::events::PlayAnimationData> shows;
     // Presses that came up to the root.
     int rootPresses = 0;
@@ -67,8 +49,6 @@ private:
     };
     std::vector<Away> away_;
 
-    void onDragStart(platform::Event& e);
-    void onDragDrop(platform::Event& e);
     void onShow(platform::Event& e);
     void onRootDown(platform::Event& e);
 };
