@@ -10,43 +10,19 @@
 // its hanger.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "support/ScriptedRun.h"
+#include "support/PlayScript.h"
 
 namespace {
 
 using nlohmann::json;
 
-// A text field of a dump node ("" when it has none).
-std::string text(const json& node, const char* key) {
-    const auto it = node.find(key);
-    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-const json* findNamed(const json& node, const std::string& name) {
-    if (text(node, "name") == name) return &node;
-    if (const auto it = node.find("children"); it != node.end()) {
-        for (const auto& c : *it) {
-            if (const json* hit = findNamed(c, name)) return hit;
-        }
-    }
-    return nullptr;
-}
-
-bool hasClass(const json& node, const std::string& cls) {
-    if (text(node, "class") == cls) return true;
-    if (const auto it = node.find("children"); it != node.end()) {
-        for (const auto& c : *it) {
-            if (hasClass(c, cls)) return true;
-        }
-    }
-    return false;
-}
+using testsupport::findClass;
+using testsupport::findNamed;
+using testsupport::textOf;
 
 // The content frame and the level of a cup in a dump.
 std::pair<int, double> cupState(const json& dump, const std::string& cup) {
@@ -58,7 +34,9 @@ std::pair<int, double> cupState(const json& dump, const std::string& cup) {
     return {(*content)["currentFrame"].get<int>(), (*mask)["y"].get<double>()};
 }
 
-const char* const kScript[] = {
+// From the start scene along the park to the shop's door, in, and a receipt printed and
+// pulled onto the counter: where both runs begin.
+const char* const kToTheCounter[] = {
         "wait 10500",
         "press mouse 960 760",
         "release mouse 960 760",
@@ -103,6 +81,9 @@ const char* const kScript[] = {
         "release mouse 1560 870",
         "wait 1500",
         "shot 04-receipt-counter",
+};
+
+const char* const kScript[] = {
         // Along the shop to the bar, held still on the way where the clerk and the barista
         // are both in view.
         "press mouse 1850 300",
@@ -145,50 +126,6 @@ const char* const kScript[] = {
 };
 
 const char* const kLeftEnd[] = {
-        "wait 10500",
-        "press mouse 960 760",
-        "release mouse 960 760",
-        "wait 2600",
-        "shot 00-park",
-        "press mouse 1850 400",
-        "move mouse 50 400 1500",
-        "wait 300",
-        "release mouse 50 400",
-        "wait 1500",
-        "press mouse 1850 400",
-        "move mouse 50 400 1500",
-        "wait 300",
-        "release mouse 50 400",
-        "wait 1500",
-        "press mouse 1850 400",
-        "move mouse 50 400 1500",
-        "wait 300",
-        "release mouse 50 400",
-        "wait 1500",
-        "press mouse 1850 400",
-        "move mouse 850 400 833",
-        "wait 300",
-        "release mouse 850 400",
-        "wait 1500",
-        "shot 01-door",
-        "dump 01-door",
-        "press mouse 1192 775",
-        "release mouse 1192 775",
-        "wait 500",
-        "press mouse 1192 775",
-        "release mouse 1192 775",
-        "wait 2500",
-        "shot 02-shop",
-        "dump 02-shop",
-        "press mouse 1394 955",
-        "release mouse 1394 955",
-        "wait 1200",
-        "shot 03-receipt",
-        "press mouse 1394 875",
-        "move mouse 1560 870 500",
-        "release mouse 1560 870",
-        "wait 1500",
-        "shot 04-receipt-counter",
         "press mouse 70 300",
         "move mouse 1870 300 1500",
         "wait 300",
@@ -277,25 +214,20 @@ const char* const kLeftEnd[] = {
         "dump 21-costume-hung-back"
 };
 
-void keepShots(const testsupport::ScriptedRun& run) {
-    const char* keep = std::getenv("PLAYPARK_KEEP_SHOTS");
-    if (!keep) return;
-    std::filesystem::create_directories(keep);
-    for (const auto& f : std::filesystem::directory_iterator(run.out)) {
-        if (f.path().extension() == ".png") {
-            std::filesystem::copy_file(f.path(), std::filesystem::path(keep) / ("shop-" + f.path().filename().string()),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
+// The script: the way to the counter, then `rest`.
+template <size_t N>
+std::string scriptOf(const char* const (&rest)[N]) {
+    std::string text;
+    for (const char* line : kToTheCounter) text += std::string(line) + "\n";
+    for (const char* line : rest) text += std::string(line) + "\n";
+    return text;
 }
 
 TEST(ShopRun, TheCheckoutTheCupStackUnderTheSpoutAndACakeFromTheStartScene) {
-    std::string text;
-    for (const char* line : kScript) text += std::string(line) + "\n";
     testsupport::ScriptedRun run{PLAYPARK_BINARY};
-    const auto r = run.play(text);
+    const auto r = run.play(scriptOf(kScript));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    keepShots(run);
+    testsupport::keepShots(run, "shop-");
     const std::string log = run.log();
     const auto entered = log.find("[LOG]商店进入");
     ASSERT_NE(entered, std::string::npos);
@@ -321,7 +253,7 @@ TEST(ShopRun, TheCheckoutTheCupStackUnderTheSpoutAndACakeFromTheStartScene) {
     const json poured = run.dump("06-poured");
     const json* objects = findNamed(*findNamed(poured["stage"], "cashCenter"), "objContainer");
     ASSERT_TRUE(objects);
-    EXPECT_TRUE(hasClass(*objects, "ui.f2.Invoice")) << "the receipt lies on the counter";
+    EXPECT_TRUE(findClass(*objects, "ui.f2.Invoice")) << "the receipt lies on the counter";
     EXPECT_EQ(cupState(poured, "cup3"), (std::pair<int, double>{2, 7})) << "the top cup is full of coffee";
     EXPECT_EQ(cupState(poured, "cup2"), (std::pair<int, double>{6, 70}));
     EXPECT_EQ(cupState(poured, "cup1"), (std::pair<int, double>{6, 70}));
@@ -338,7 +270,7 @@ TEST(ShopRun, TheCheckoutTheCupStackUnderTheSpoutAndACakeFromTheStartScene) {
 
 // The drink's ice cream shown and its glass's frame in a dump; {-1, -1} without a drink.
 std::pair<int, int> drinkState(const json& node) {
-    if (text(node, "class") == "ui.jinianpindian.ShuangGuanBingJiLin") {
+    if (textOf(node, "class") == "ui.jinianpindian.ShuangGuanBingJiLin") {
         const json* ice = findNamed(node, "icecream");
         const json* glass = findNamed(node, "drink");
         if (ice && glass) return {(*ice)["visible"].get<bool>() ? 1 : 0, (*glass)["currentFrame"].get<int>()};
@@ -351,14 +283,6 @@ std::pair<int, int> drinkState(const json& node) {
     return {-1, -1};
 }
 
-int countClass(const json& node, const std::string& cls) {
-    int n = text(node, "class") == cls ? 1 : 0;
-    if (const auto it = node.find("children"); it != node.end()) {
-        for (const auto& c : *it) n += countClass(c, cls);
-    }
-    return n;
-}
-
 // The outfit (the frame of the clothes part's own clip) of the character seated on `stool`;
 // -1 when the stool seats nobody.
 int seatedOutfit(const json& dump, const std::string& stool) {
@@ -368,18 +292,16 @@ int seatedOutfit(const json& dump, const std::string& stool) {
     const json* part = findNamed((*seat)["children"][0], "clothes");
     if (!part || !part->contains("children")) return -1;
     for (const auto& c : (*part)["children"]) {
-        if (text(c, "name") == "clothes") return c["currentFrame"].get<int>();
+        if (textOf(c, "name") == "clothes") return c["currentFrame"].get<int>();
     }
     return -1;
 }
 
 TEST(ShopRun, StoolsDrinkGiftBalloonAndCostumeAtTheShopsLeftEnd) {
-    std::string text;
-    for (const char* line : kLeftEnd) text += std::string(line) + "\n";
     testsupport::ScriptedRun run{PLAYPARK_BINARY};
-    const auto r = run.play(text);
+    const auto r = run.play(scriptOf(kLeftEnd));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    keepShots(run);
+    testsupport::keepShots(run, "shop-");
     const std::string log = run.log();
     const auto egg = log.find("egg found,10");
     ASSERT_NE(egg, std::string::npos) << "three characters on the stools";
@@ -403,7 +325,7 @@ TEST(ShopRun, StoolsDrinkGiftBalloonAndCostumeAtTheShopsLeftEnd) {
     const json unwrapped = run.dump("15-gift-unwrapped");
     const json* desk = findNamed(unwrapped["stage"], "giftDesk");
     ASSERT_TRUE(desk);
-    EXPECT_TRUE(hasClass(*desk, "ui.Diamond4")) << "gb5 held diamond 4";
+    EXPECT_TRUE(findClass(*desk, "ui.Diamond4")) << "gb5 held diamond 4";
     EXPECT_FALSE(findNamed(*desk, "gb5"));
     const auto unpack = log.find("show fx,FX_DO_UNPACK");
     EXPECT_NE(unpack, std::string::npos);
@@ -423,18 +345,18 @@ TEST(ShopRun, StoolsDrinkGiftBalloonAndCostumeAtTheShopsLeftEnd) {
     const int ownOutfit = seatedOutfit(seated, "deng1");
     ASSERT_GT(ownOutfit, 1) << "the dog sits on the first stool in its own outfit";
     EXPECT_EQ(seatedOutfit(dressed, "deng1"), 1) << "the dog on the first stool wears the hero costume";
-    EXPECT_EQ(countClass(dressed["stage"], "ui.clothesstore.Cloth"), 1) << "its own outfit lies on the floor";
+    EXPECT_EQ(testsupport::classCount(dressed["stage"], "ui.clothesstore.Cloth"), 1) << "its own outfit lies on the floor";
 
     const json own = run.dump("20-own-outfit-back");
     EXPECT_EQ(seatedOutfit(own, "deng1"), ownOutfit) << "the dog in its own outfit again";
-    EXPECT_EQ(countClass(own["stage"], "ui.clothesstore.Cloth"), 1) << "the hero costume lies on the floor";
+    EXPECT_EQ(testsupport::classCount(own["stage"], "ui.clothesstore.Cloth"), 1) << "the hero costume lies on the floor";
     const json hung = run.dump("21-costume-hung-back");
     const json* c1Back = findNamed(hung["stage"], "c1");
     ASSERT_TRUE(c1Back);
     const json* viewBack = findNamed(*c1Back, "view");
     ASSERT_TRUE(viewBack);
     EXPECT_TRUE((*viewBack)["visible"].get<bool>()) << "the hero costume hangs on c1 again";
-    EXPECT_EQ(countClass(hung["stage"], "ui.clothesstore.Cloth"), 0) << "the costume hung back is gone from the floor";
+    EXPECT_EQ(testsupport::classCount(hung["stage"], "ui.clothesstore.Cloth"), 0) << "the costume hung back is gone from the floor";
     EXPECT_EQ(seatedOutfit(hung, "deng1"), ownOutfit);
 }
 
