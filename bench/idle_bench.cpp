@@ -11,7 +11,8 @@
 // Two targets: a hidden window (OpenGL where there is a display, as the program draws; the
 // frames are drawn and presented) and a headless stage (no renderer: the frame loop and the
 // game's logic alone). PLAYPARK_WHOLE_REDRAW=1 draws every frame whole, for the figures of
-// the whole-window redraw.
+// the whole-window redraw; IDLE_BENCH_WHOLE_SHARE=0.7 sets the share of the window past which
+// a frame is drawn whole instead of box by box (the renderer's wholeShare).
 //
 //   cmake -S . -B build/h-bench -DCMAKE_BUILD_TYPE=Release -DPLAYPARK_BENCH=ON
 //   cmake --build build/h-bench --target idle_bench
@@ -79,6 +80,7 @@ struct Run {
         if (sdl) {
             RendererOptions ro;
             ro.warmMargin = 0.5 * kW;
+            if (const char* share = std::getenv("IDLE_BENCH_WHOLE_SHARE")) ro.wholeShare = std::atof(share);
             renderer = std::make_unique<Renderer>(sdl, ro);
         }
         session->loop().setRenderHook([this] {
@@ -267,8 +269,9 @@ int measureTarget(bool windowed, double seconds) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10;
-    std::printf("idle cost, %g s a scene, %s redraw\n", seconds,
-                std::getenv("PLAYPARK_WHOLE_REDRAW") ? "whole" : "partial");
+    const char* share = std::getenv("IDLE_BENCH_WHOLE_SHARE");
+    std::printf("idle cost, %g s a scene, %s redraw, whole past %s of the window\n", seconds,
+                std::getenv("PLAYPARK_WHOLE_REDRAW") ? "whole" : "partial", share ? share : "the default share");
     int rc = measureTarget(true, seconds);
     rc |= measureTarget(false, seconds);
     return rc;
