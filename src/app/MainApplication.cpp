@@ -15,6 +15,7 @@
 #include "app/controller/sound/SoundCtrller.h"
 #include "app/core/Ticker.h"
 #include "app/ui/CrossPromo.h"
+#include "app/ui/LaunchScreen.h"
 #include "app/ui/Loading.h"
 #include "app/ui/RewardsCollection.h"
 #include "app/ui/RiloAds.h"
@@ -57,12 +58,8 @@ void MainApplication::initialise() {
     // The stage neither scales nor centres its content: all fitting is done here.
     stage_ = st->self();
     st->setColor(kStageColour);
-    // The launch figure stands at the bottom left of the window, sized to its height.
-    if (auto figure = getChildByName("person3")) {
-        const double h = st->stageHeight();
-        figure->setScale(0.8 * h / DESIGN_HEIGHT);
-        figure->setPosition(0.12 * st->stageWidth(), 0.9 * h);
-    }
+    placeFigure(st->stageWidth(), st->stageHeight());
+    if (launchPicture_) showLaunchPicture(*st);
     vo::GameData::init();
     vo::GameData::stage = std::static_pointer_cast<platform::Stage>(st->self());
     LogApp::getInstance().init();
@@ -72,6 +69,54 @@ void MainApplication::initialise() {
     RiloAdsManager::getInstance().init([this] { onSplashDone(); }, this);
 }
 
+void MainApplication::placeFigure(double w, double h) {
+    if (auto figure = getChildByName("person3")) {
+        figure->setScale(0.8 * h / DESIGN_HEIGHT);
+        figure->setPosition(0.12 * w, 0.9 * h);
+    }
+}
+
+void MainApplication::drawLaunchPicture(int w, int h) {
+    launchPicture_.reset();
+    if (w <= 0 || h <= 0 || stage()) return;
+    // The title shows the run's language, as its first showing would make it.
+    vo::GameData::init();
+    platform::flushFrameScripts();
+    placeFigure(w, h);
+    if (auto screen = getChild<ui::LaunchScreen>("launchScreen")) screen->layout(w, h);
+    auto picture = std::make_shared<platform::BitmapData>(w, h, false, 0xFF000000u | kStageColour);
+    picture->draw(*this);
+    launchPicture_ = std::move(picture);
+}
+
+void MainApplication::showLaunchPicture(platform::Stage& st) {
+    if (launchPicture_->width() != static_cast<int>(st.stageWidth()) ||
+        launchPicture_->height() != static_cast<int>(st.stageHeight())) {
+        launchPicture_.reset();  // painted for another size: the parts are drawn instead
+        return;
+    }
+    // Shown as it is, 1:1, from a texture of its own: one upload and one quad.
+    launchBitmap_ = platform::make<platform::Bitmap>(launchPicture_, false);
+    launchBitmap_->setStreamed(true);
+    launchBitmap_->setName("launchPicture");
+    launchBitmap_->setMouseEnabled(false);
+    for (const auto& c : children()) c->setVisible(false);
+    addChild(launchBitmap_);
+    st.addEventListener(platform::events::RESIZE, this, &MainApplication::onLaunchResize);
+}
+
+void MainApplication::dropLaunchPicture() {
+    if (auto st = stage_.lock()) st->removeEventListener(platform::events::RESIZE, this, &MainApplication::onLaunchResize);
+    if (launchBitmap_) {
+        removeChild(launchBitmap_);
+        for (const auto& c : children()) c->setVisible(true);
+    }
+    launchBitmap_.reset();
+    launchPicture_.reset();
+}
+
+void MainApplication::onLaunchResize(platform::Event&) { dropLaunchPicture(); }
+
 void MainApplication::onSplashDone() {
     if (splashDone_) return;
     splashDone_ = true;
@@ -80,6 +125,11 @@ void MainApplication::onSplashDone() {
 }
 
 void MainApplication::onFrameAfterSplash(platform::Event&) {
+    // The painted launch picture is shown on a frame of its own before the layers come.
+    if (launchBitmap_ && !launchFrameKept_) {
+        launchFrameKept_ = true;
+        return;
+    }
     removeEventListener(platform::events::ENTER_FRAME, this, &MainApplication::onFrameAfterSplash);
     buildLayers();
 }
@@ -87,6 +137,7 @@ void MainApplication::onFrameAfterSplash(platform::Event&) {
 void MainApplication::buildLayers() {
     auto st = std::static_pointer_cast<platform::Stage>(stage_.lock());
     if (!st) return;
+    dropLaunchPicture();
     removeChildren();  // the launch picture and the figure go
     st->addEventListener(platform::events::ACTIVATE, this, &MainApplication::onActivate);
     st->addEventListener(platform::events::DEACTIVATE, this, &MainApplication::onDeactivate);
@@ -252,23 +303,37 @@ MainApplicationRunner::~MainApplicationRunner() {
     if (loading_.valid()) loading_.wait();
 }
 
-void MainApplicationRunner::prepare() {
-    if (!loading_.valid() && platform::library::domain().libraries().empty()) {
-        loading_ = std::async(std::launch::async, [] { return platform::library::loadStartupLibraries(); });
-    }
+void MainApplicationRunner::prepare(int width, int height) {
+    if (loading_.valid() || !platform::library::domain().libraries().empty()) return;
+    // Nothing else makes display objects until awaitPrepared() returns.
+    loading_ = std::async(std::launch::async, [width, height] {
+        Prepared p;
+        p.errors = platform::library::loadStartupLibraries();
+        if (!p.errors.empty() || !platform::library::domain().canCreate("MainApplication")) return p;
+        p.root = platform::library::create<MainApplication>("MainApplication");
+        if (p.root) p.root->drawLaunchPicture(width, height);
+        return p;
+    });
+}
+
+void MainApplicationRunner::awaitPrepared() {
+    if (loading_.valid()) loading_.wait();
 }
 
 void MainApplicationRunner::start(platform::Stage& stage) {
-    if (loading_.valid() || platform::library::domain().libraries().empty()) {
-        const auto errors = loading_.valid() ? loading_.get() : platform::library::loadStartupLibraries();
-        if (!errors.empty()) {
-            for (const auto& e : errors) platform::log::error(e.text());
-            platform::log::error("[MainApplication] the clip library does not load; the app ends");
-            platform::system::requestExit(1);
-            return;
-        }
+    Prepared prepared;
+    if (loading_.valid()) {
+        prepared = loading_.get();
+    } else if (platform::library::domain().libraries().empty()) {
+        prepared.errors = platform::library::loadStartupLibraries();
     }
-    root_ = platform::library::create<MainApplication>("MainApplication");
+    if (!prepared.errors.empty()) {
+        for (const auto& e : prepared.errors) platform::log::error(e.text());
+        platform::log::error("[MainApplication] the clip library does not load; the app ends");
+        platform::system::requestExit(1);
+        return;
+    }
+    root_ = prepared.root ? prepared.root : platform::library::create<MainApplication>("MainApplication");
     if (!root_) {
         platform::log::error("[MainApplication] the root clip is missing; the app ends");
         platform::system::requestExit(1);

@@ -1,6 +1,9 @@
 #pragma once
 // The app's root clip and its start-up. Its first frame shows the launch picture; once on
 // the stage it sets up the shared services and hands the ads manager the splash callback.
+// In a window the launch picture is painted beforehand into one picture of the window's
+// size (drawLaunchPicture, on the start-up's worker), which the first frame shows instead
+// of its parts, and the layers wait for the frame after it.
 // One frame after the splash it builds the layers of the whole app, from the bottom:
 //   container (the Loading clip, then the start scene, then the game scene), hintLayer
 //   (no pointer input), the cross-promotion bar, the remote-configuration loader's layer,
@@ -16,6 +19,8 @@
 #include <vector>
 
 #include "app/core/TickVo.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/library/Error.h"
 #include "platform/library/MovieClip.h"
@@ -55,12 +60,26 @@ public:
     // single instances that outlive the root).
     void shutdown();
 
+    // Before the root is on the stage: paints the launch picture as it will be laid out in a
+    // window of w x h, in the language of the run. When the stage has that size, the picture
+    // is shown instead of the launch picture's parts until the layers are built (or the
+    // window's size changes).
+    void drawLaunchPicture(int w, int h);
+    const platform::BitmapDataPtr& launchPicture() const { return launchPicture_; }
+    // Whether the painted launch picture is on the root now.
+    bool showsLaunchPicture() const { return launchBitmap_ != nullptr; }
+
 protected:
     void onConstructed() override;
 
 private:
     void onAddedToStage(platform::Event& e);
     void initialise();
+    // The launch figure at the bottom left of a w x h window, sized to its height.
+    void placeFigure(double w, double h);
+    void showLaunchPicture(platform::Stage& st);
+    void dropLaunchPicture();
+    void onLaunchResize(platform::Event& e);
     void onSplashDone();
     void onFrameAfterSplash(platform::Event& e);
     void buildLayers();
@@ -79,6 +98,9 @@ private:
 
     Phase phase_ = Phase::Launch;
     bool initialised_ = false;
+    platform::BitmapDataPtr launchPicture_;
+    std::shared_ptr<platform::Bitmap> launchBitmap_;
+    bool launchFrameKept_ = false;
     bool splashDone_ = false;
     std::weak_ptr<platform::DisplayObject> stage_;
     std::shared_ptr<platform::Sprite> container_;
@@ -92,16 +114,22 @@ private:
 class MainApplicationRunner : public platform::runtime::Application {
 public:
     ~MainApplicationRunner() override;
-    // Loads and checks the clip library on a worker thread while the window comes up.
-    void prepare() override;
+    // Loads and checks the clip library on a worker thread while the window comes up, then
+    // makes the root there and paints its launch picture for a w x h window (none for 0 x 0).
+    void prepare(int width, int height) override;
+    void awaitPrepared() override;
     void start(platform::Stage& stage) override;
     void stop() override;
 
     const std::shared_ptr<MainApplication>& root() const { return root_; }
 
 private:
+    struct Prepared {
+        std::vector<platform::library::Error> errors;
+        std::shared_ptr<MainApplication> root;
+    };
     std::shared_ptr<MainApplication> root_;
-    std::future<std::vector<platform::library::Error>> loading_;
+    std::future<Prepared> loading_;
 };
 
 }  // namespace app

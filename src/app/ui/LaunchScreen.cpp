@@ -28,9 +28,10 @@ void LaunchScreen::onRemovedFromStage(platform::Event&) {
 void LaunchScreen::onResize(platform::Event&) { layout(); }
 
 void LaunchScreen::layout() {
-    const platform::Stage* st = stage();
-    if (!st) return;
-    const double w = st->stageWidth(), h = st->stageHeight();
+    if (const platform::Stage* st = stage()) layout(st->stageWidth(), st->stageHeight());
+}
+
+void LaunchScreen::layout(double w, double h) {
     setPosition(0, 0);
     if (bg_) {
         bg_->setPosition(0, 0);

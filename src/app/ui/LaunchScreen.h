@@ -15,7 +15,9 @@ public:
     static constexpr double TITLE_WIDTH = 1050;
 
     std::string className() const override { return "ui.LaunchScreen"; }
+    // Lays itself out over the stage (nothing when not on it), or over a window of w x h.
     void layout();
+    void layout(double w, double h);
 
 protected:
     void onConstructed() override;

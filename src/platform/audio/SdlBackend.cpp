@@ -1,5 +1,6 @@
 #include "platform/audio/SdlBackend.h"
 
+#include "platform/audio/MixerLib.h"
 #include "platform/core/Log.h"
 
 #include <SDL.h>
@@ -15,6 +16,9 @@ namespace platform::audio {
 std::atomic<SdlBackend*> SdlBackend::active_{nullptr};
 
 namespace {
+
+// SDL_mixer's functions: called only by a back-end that open() made, once they were loaded.
+const MixerLib& mix() { return *mixerLib(); }
 
 int mixVolume(double v) {
     if (!(v > 0)) return 0;
@@ -42,25 +46,29 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const SdlOpenOptions& options, std:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, 1024, nullptr,
+    if (!mixerLib(&why)) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    mix().Mix_Init(MIX_INIT_OGG);
+    if (mix().Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, 1024, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         why = std::string("cannot open the sound device: ") + Mix_GetError();
-        Mix_Quit();
+        mix().Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int frequency = 0;
     Uint16 format = 0;
     int outChannels = 0;
-    Mix_QuerySpec(&frequency, &format, &outChannels);
+    mix().Mix_QuerySpec(&frequency, &format, &outChannels);
     const int bytesPerFrame = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * outChannels);
-    const int channels = Mix_AllocateChannels(std::max(options.channels, 1));
+    const int channels = mix().Mix_AllocateChannels(std::max(options.channels, 1));
 
     std::unique_ptr<SdlBackend> b(
         new SdlBackend(channels, driver ? driver : "sdl", frequency, bytesPerFrame));
     active_.store(b.get());
-    Mix_ChannelFinished(&SdlBackend::onChannelFinished);
+    mix().Mix_ChannelFinished(&SdlBackend::onChannelFinished);
     log::info("sound: " + b->driver_ + " at " + std::to_string(frequency) + " Hz, " +
               std::to_string(channels) + " channels");
     return b;
@@ -97,7 +105,7 @@ Mix_Chunk* SdlBackend::chunkFor(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
     if (broken_.count(path)) return nullptr;
     std::error_code ec;
-    Mix_Chunk* chunk = std::filesystem::is_regular_file(path, ec) ? Mix_LoadWAV(path.c_str()) : nullptr;
+    Mix_Chunk* chunk = std::filesystem::is_regular_file(path, ec) ? mix().Mix_LoadWAV(path.c_str()) : nullptr;
     if (!chunk) {
         broken_.insert(path);
         const std::string why = ec || !std::filesystem::exists(path, ec) ? "no such file" : Mix_GetError();
@@ -112,7 +120,7 @@ Mix_Chunk* SdlBackend::chunkFor(const std::string& path) {
 void SdlBackend::releaseView(int channel) {
     Slot& s = slots_[static_cast<std::size_t>(channel)];
     if (s.view) {
-        Mix_FreeChunk(s.view);  // a view does not own its samples
+        mix().Mix_FreeChunk(s.view);  // a view does not own its samples
         s.view = nullptr;
     }
 }
@@ -135,14 +143,14 @@ void SdlBackend::start(const BackendPlay& play) {
             finishLater(ch, id);  // nothing left to play
             return;
         }
-        s.view = Mix_QuickLoad_RAW(base->abuf + skip, base->alen - skip);
+        s.view = mix().Mix_QuickLoad_RAW(base->abuf + skip, base->alen - skip);
         chunk = s.view;
     }
     if (chunk) {
         sounding_[static_cast<std::size_t>(ch)].store(id);
-        Mix_Volume(ch, mixVolume(play.volume));
-        if (Mix_PlayChannel(ch, chunk, play.loops <= 0 ? -1 : play.loops - 1) == ch) {
-            if (paused_) Mix_Pause(ch);
+        mix().Mix_Volume(ch, mixVolume(play.volume));
+        if (mix().Mix_PlayChannel(ch, chunk, play.loops <= 0 ? -1 : play.loops - 1) == ch) {
+            if (paused_) mix().Mix_Pause(ch);
             return;
         }
         sounding_[static_cast<std::size_t>(ch)].store(0);
@@ -156,7 +164,7 @@ void SdlBackend::start(const BackendPlay& play) {
 
 void SdlBackend::setVolume(int channel, double volume) {
     if (!open_ || channel < 0 || channel >= channels_) return;
-    if (!slots_[static_cast<std::size_t>(channel)].timed) Mix_Volume(channel, mixVolume(volume));
+    if (!slots_[static_cast<std::size_t>(channel)].timed) mix().Mix_Volume(channel, mixVolume(volume));
 }
 
 void SdlBackend::stop(int channel) {
@@ -167,7 +175,7 @@ void SdlBackend::stop(int channel) {
         fallback_.stop(channel);
         s.timed = false;
     } else {
-        Mix_HaltChannel(channel);  // reports the finish at once, for a play no one waits on
+        mix().Mix_HaltChannel(channel);  // reports the finish at once, for a play no one waits on
     }
     sounding_[static_cast<std::size_t>(channel)].store(0);
     releaseView(channel);
@@ -180,7 +188,7 @@ void SdlBackend::setStream(std::shared_ptr<PcmStream> stream) {
         std::lock_guard lock(streamMutex_);
         stream_ = std::move(stream);
     }
-    Mix_HookMusic(hook ? &SdlBackend::onMixStream : nullptr, hook ? this : nullptr);
+    mix().Mix_HookMusic(hook ? &SdlBackend::onMixStream : nullptr, hook ? this : nullptr);
 }
 
 void SdlBackend::setStreamVolume(double volume) {
@@ -206,7 +214,7 @@ void SdlBackend::pause() {
     if (!open_ || paused_) return;
     paused_ = true;
     streamHeld_.store(true);
-    Mix_Pause(-1);
+    mix().Mix_Pause(-1);
     fallback_.pause();
 }
 
@@ -214,7 +222,7 @@ void SdlBackend::resume() {
     if (!open_ || !paused_) return;
     paused_ = false;
     streamHeld_.store(false);
-    Mix_Resume(-1);
+    mix().Mix_Resume(-1);
     fallback_.resume();
 }
 
@@ -248,19 +256,19 @@ void SdlBackend::close() {
     if (!open_) return;
     open_ = false;
     for (int i = 0; i < channels_; ++i) sounding_[static_cast<std::size_t>(i)].store(0);
-    Mix_HookMusic(nullptr, nullptr);
+    mix().Mix_HookMusic(nullptr, nullptr);
     {
         std::lock_guard lock(streamMutex_);
         stream_.reset();
     }
-    Mix_HaltChannel(-1);
-    Mix_ChannelFinished(nullptr);
+    mix().Mix_HaltChannel(-1);
+    mix().Mix_ChannelFinished(nullptr);
     for (int i = 0; i < channels_; ++i) releaseView(i);
-    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [path, chunk] : chunks_) mix().Mix_FreeChunk(chunk);
     chunks_.clear();
     fallback_.close();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().Mix_CloseAudio();
+    mix().Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     active_.store(nullptr);
     std::lock_guard lock(finishedMutex_);

@@ -3,9 +3,11 @@
 // and turns each timeline into per-frame display lists (tweens interpolated), checking that
 // no frame shows two children of one instance name.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/library/Domain.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr size_t kMaxErrors = 200;
 constexpr int kMaxNesting = 64;
 constexpr size_t kMaxFrameItems = 4'000'000;
+// Threads that parse the files of one load (the calling one included).
+constexpr size_t kParseThreads = 4;
 
 double ease(Tween t, double x) {
     switch (t) {
@@ -52,7 +56,8 @@ public:
     explicit Compiler(const Domain* known) : known_(known), lib_(std::make_shared<Library>()) {}
 
     CompileResult run(std::vector<Source> sources) {
-        for (Source& s : sources) readFile(std::move(s));
+        std::vector<std::unique_ptr<JsonDoc>> docs = parseAll(sources);
+        for (size_t i = 0; i < sources.size(); ++i) readFile(std::move(sources[i]), std::move(docs[i]));
         if (errors_.empty()) loadPictures();
         if (errors_.empty()) resolve();
         if (errors_.empty()) checkNames();
@@ -104,9 +109,32 @@ private:
         return d;
     }
 
-    void readFile(Source source) {
+    // The documents of the sources, in their order; several files are parsed side by side
+    // (each document is its own), the largest first.
+    static std::vector<std::unique_ptr<JsonDoc>> parseAll(const std::vector<Source>& sources) {
+        std::vector<std::unique_ptr<JsonDoc>> docs(sources.size());
+        std::vector<size_t> order(sources.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](size_t a, size_t b) { return sources[a].text.size() > sources[b].text.size(); });
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t k; (k = next.fetch_add(1)) < order.size();) {
+                const Source& s = sources[order[k]];
+                docs[order[k]] = std::make_unique<JsonDoc>(s.name, s.text);
+            }
+        };
+        const size_t helpers = std::min<size_t>(kParseThreads, sources.size()) - (sources.empty() ? 0 : 1);
+        std::vector<std::thread> threads;
+        for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+        work();
+        for (std::thread& t : threads) t.join();
+        return docs;
+    }
+
+    void readFile(Source source, std::unique_ptr<JsonDoc> doc) {
         File f;
-        f.doc = std::make_unique<JsonDoc>(source.name, source.text);
+        f.doc = std::move(doc);
         f.info.name = source.name;
         f.source = std::move(source);
         if (!f.doc->ok()) {

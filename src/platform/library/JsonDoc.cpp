@@ -64,8 +64,51 @@ std::string JsonDoc::child(std::string_view path, size_t index) {
     return std::string(path) + "[" + std::to_string(index) + "]";
 }
 
-JsonDoc::JsonDoc(std::string file, std::string_view text) : file_(std::move(file)) {
-    lineStarts_.push_back(0);
+JsonDoc::JsonDoc(std::string file, std::string_view text) : file_(std::move(file)), text_(text) {
+    if (parseQuickly()) return;
+    root_ = nullptr;
+    track(errors_, &root_);
+    if (!errors_.empty()) root_ = nullptr;
+}
+
+bool JsonDoc::parseQuickly() {
+    struct Fault {};
+    // Keys read in each open object: fewer members at its end means a key came twice.
+    std::vector<size_t> keys;
+    using Event = nlohmann::json::parse_event_t;
+    auto callback = [&](int depth, Event event, nlohmann::json& parsed) -> bool {
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                if (depth >= kMaxDepth) throw Fault{};
+                keys.push_back(0);
+                break;
+            case Event::key: ++keys.back(); break;
+            case Event::object_end:
+                if (keys.empty() || keys.back() != parsed.size()) throw Fault{};
+                keys.pop_back();
+                break;
+            case Event::array_end:
+                if (!keys.empty()) keys.pop_back();
+                break;
+            case Event::value: break;
+        }
+        return true;
+    };
+    try {
+        root_ = nlohmann::json::parse(text_, callback, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        return true;
+    } catch (const Fault&) {
+    } catch (const nlohmann::json::exception&) {
+    }
+    return false;
+}
+
+void JsonDoc::track(std::vector<Error>& faults, nlohmann::json* root) const {
+    tracked_ = true;
+    lineStarts_.assign(1, 0);
+    offsets_.clear();
+    const std::string_view text = text_;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n') lineStarts_.push_back(i + 1);
     }
@@ -106,7 +149,7 @@ JsonDoc::JsonDoc(std::string file, std::string_view text) : file_(std::move(file
                     e.line = lineAt(at);
                     e.field = p;
                     e.message = "duplicate key \"" + top.key + "\" (a later value would replace the earlier one)";
-                    errors_.push_back(std::move(e));
+                    faults.push_back(std::move(e));
                 } else {
                     offsets_.emplace(p, at);
                 }
@@ -127,9 +170,10 @@ JsonDoc::JsonDoc(std::string file, std::string_view text) : file_(std::move(file
         return true;
     };
     try {
-        root_ = nlohmann::json::parse(TrackingIterator(begin, &mark),
-                                      TrackingIterator(begin + text.size(), &mark), callback,
-                                      /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        nlohmann::json parsed = nlohmann::json::parse(TrackingIterator(begin, &mark),
+                                                      TrackingIterator(begin + text.size(), &mark), callback,
+                                                      /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        if (root) *root = std::move(parsed);
     } catch (const nlohmann::json::parse_error& e) {
         std::string what = e.what();
         // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
@@ -139,26 +183,22 @@ JsonDoc::JsonDoc(std::string file, std::string_view text) : file_(std::move(file
         err.file = file_;
         err.line = lineAt(e.byte > 0 ? e.byte - 1 : 0);
         err.message = "invalid JSON: " + what;
-        errors_.clear();
-        errors_.push_back(std::move(err));
-        root_ = nullptr;
+        faults.clear();
+        faults.push_back(std::move(err));
     } catch (const TooDeep&) {
         Error err;
         err.file = file_;
         err.line = lineAt(here());
         err.message = "invalid JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        errors_.clear();
-        errors_.push_back(std::move(err));
-        root_ = nullptr;
+        faults.clear();
+        faults.push_back(std::move(err));
     } catch (const nlohmann::json::exception& e) {
         Error err;
         err.file = file_;
         err.message = std::string("invalid JSON: ") + e.what();
-        errors_.clear();
-        errors_.push_back(std::move(err));
-        root_ = nullptr;
+        faults.clear();
+        faults.push_back(std::move(err));
     }
-    if (!errors_.empty()) root_ = nullptr;
 }
 
 int JsonDoc::lineAt(size_t offset) const {
@@ -167,6 +207,10 @@ int JsonDoc::lineAt(size_t offset) const {
 }
 
 int JsonDoc::lineOf(std::string_view path) const {
+    if (!tracked_) {
+        std::vector<Error> faults;  // none: the plain parse found none
+        track(faults, nullptr);
+    }
     std::string p(path);
     for (;;) {
         auto it = offsets_.find(p);

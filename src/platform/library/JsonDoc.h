@@ -1,8 +1,11 @@
 #pragma once
 // A JSON document read for the clip library: parsed with nlohmann-json (comments allowed),
-// with the line of every object key and array element remembered by path, so that errors
-// found later can name their line. Duplicate keys, which a plain parse would silently
-// collapse, are errors here.
+// so that errors found later can name their line: the line of every object key and array
+// element by path. Duplicate keys, which a plain parse would silently collapse, are errors
+// here. A well-formed document is parsed once, plainly; the lines are found by a second,
+// tracking pass over the text only when an error first asks for one, and a document with
+// a fault (bad JSON, a duplicate key, too deep) is read by that tracking pass, which names
+// each fault's line.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,13 +36,22 @@ public:
     static std::string child(std::string_view path, size_t index);
 
 private:
+    // The plain parse into root_: false when the text has a fault, which the tracking pass
+    // then names.
+    bool parseQuickly();
+    // The tracking pass: the lines, the offset of every key and element by path, and the
+    // faults found on the way; the document into `root` when given.
+    void track(std::vector<Error>& faults, nlohmann::json* root) const;
     int lineAt(size_t offset) const;
 
     std::string file_;
+    std::string text_;
     nlohmann::json root_;
     std::vector<Error> errors_;
-    std::vector<size_t> lineStarts_;
-    std::unordered_map<std::string, size_t> offsets_;
+    // Filled by the tracking pass, when an error first asks for a line.
+    mutable bool tracked_ = false;
+    mutable std::vector<size_t> lineStarts_;
+    mutable std::unordered_map<std::string, size_t> offsets_;
 };
 
 }  // namespace platform::library

@@ -25,6 +25,7 @@ extern "C" {
 #include "platform/audio/Mixer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/media/FfmpegLib.h"
 #include "platform/media/StreamPolicy.h"
 
 namespace platform::media {
@@ -35,9 +36,12 @@ using SteadyClock = std::chrono::steady_clock;
 
 std::atomic<uint64_t> gDecoded{0}, gPosted{0}, gDropped{0}, gShown{0};
 
+// The video libraries' functions: called only once open() has found them loaded.
+const FfmpegLib& av() { return *ffmpegLib(); }
+
 std::string avError(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
+    av().av_strerror(code, buf, sizeof buf);
     return buf;
 }
 
@@ -167,11 +171,12 @@ struct Worker {
     double frameDur = 1.0 / 24;
 
     ~Worker() {
-        sws_freeContext(sws);
-        swr_free(&swr);
-        avcodec_free_context(&vdec);
-        avcodec_free_context(&adec);
-        avformat_close_input(&fmt);
+        if (!ffmpegLib()) return;  // nothing was made
+        av().sws_freeContext(sws);
+        av().swr_free(&swr);
+        av().avcodec_free_context(&vdec);
+        av().avcodec_free_context(&adec);
+        av().avformat_close_input(&fmt);
     }
 
     void report(VideoStatus code, std::string detail = {}) { sink->post({code, play, std::move(detail)}); }
@@ -192,37 +197,42 @@ struct Worker {
     }
 
     bool open() {
-        fmt = avformat_alloc_context();
+        std::string why;
+        if (!ffmpegLib(&why)) {
+            report(VideoStatus::StreamNotFound, why);
+            return false;
+        }
+        fmt = av().avformat_alloc_context();
         if (!fmt) return false;
         fmt->interrupt_callback.callback = &interruptCallback;
         fmt->interrupt_callback.opaque = ctl.get();
         fmt->probesize = policy.probeBytes;
         fmt->max_analyze_duration = static_cast<int64_t>(policy.probeSeconds * AV_TIME_BASE);
         AVDictionary* opts = nullptr;
-        av_dict_set(&opts, "protocol_whitelist", protocols.c_str(), 0);
-        av_dict_set(&opts, "format_whitelist", "mov,mp4,m4a,3gp,matroska,webm,mpegts,hls,flv", 0);
-        av_dict_set(&opts, "rw_timeout", std::to_string(static_cast<int64_t>(policy.ioTimeoutSeconds * 1e6)).c_str(), 0);
-        av_dict_set(&opts, "probesize", std::to_string(policy.probeBytes).c_str(), 0);
-        av_dict_set(&opts, "analyzeduration", std::to_string(static_cast<int64_t>(policy.probeSeconds * 1e6)).c_str(), 0);
-        av_dict_set(&opts, "reconnect", "0", 0);
-        av_dict_set(&opts, "max_reload", "3", 0);
+        av().av_dict_set(&opts, "protocol_whitelist", protocols.c_str(), 0);
+        av().av_dict_set(&opts, "format_whitelist", "mov,mp4,m4a,3gp,matroska,webm,mpegts,hls,flv", 0);
+        av().av_dict_set(&opts, "rw_timeout", std::to_string(static_cast<int64_t>(policy.ioTimeoutSeconds * 1e6)).c_str(), 0);
+        av().av_dict_set(&opts, "probesize", std::to_string(policy.probeBytes).c_str(), 0);
+        av().av_dict_set(&opts, "analyzeduration", std::to_string(static_cast<int64_t>(policy.probeSeconds * 1e6)).c_str(), 0);
+        av().av_dict_set(&opts, "reconnect", "0", 0);
+        av().av_dict_set(&opts, "max_reload", "3", 0);
         limitWait(policy.ioTimeoutSeconds + policy.probeSeconds);
-        int rc = avformat_open_input(&fmt, url.c_str(), nullptr, &opts);
-        av_dict_free(&opts);
+        int rc = av().avformat_open_input(&fmt, url.c_str(), nullptr, &opts);
+        av().av_dict_free(&opts);
         if (rc < 0) {
             fmt = nullptr;  // freed by avformat_open_input
             report(VideoStatus::StreamNotFound, avError(rc));
             return false;
         }
         limitWait(policy.probeSeconds + policy.ioTimeoutSeconds);
-        rc = avformat_find_stream_info(fmt, nullptr);
+        rc = av().avformat_find_stream_info(fmt, nullptr);
         noWaitLimit();
         if (rc < 0) {
             report(VideoStatus::StreamNotFound, avError(rc));
             return false;
         }
-        vIndex = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-        aIndex = av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, vIndex, nullptr, 0);
+        vIndex = av().av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        aIndex = av().av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, vIndex, nullptr, 0);
         if (vIndex < 0) {
             report(VideoStatus::StreamNotFound, "no video in the stream");
             return false;
@@ -236,17 +246,17 @@ struct Worker {
             adec = openDecoder(aIndex);
             if (adec && pcm) {
                 AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-                if (swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, pcm->frequency(), &adec->ch_layout,
+                if (av().swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, pcm->frequency(), &adec->ch_layout,
                                         adec->sample_fmt, adec->sample_rate, 0, nullptr) < 0 ||
-                    swr_init(swr) < 0) {
-                    swr_free(&swr);
+                    av().swr_init(swr) < 0) {
+                    av().swr_free(&swr);
                 }
             }
         }
         for (unsigned i = 0; i < fmt->nb_streams; ++i)
             if (static_cast<int>(i) != vIndex && static_cast<int>(i) != aIndex) fmt->streams[i]->discard = AVDISCARD_ALL;
         const AVStream* vs = fmt->streams[vIndex];
-        const AVRational fr = av_guess_frame_rate(fmt, fmt->streams[vIndex], nullptr);
+        const AVRational fr = av().av_guess_frame_rate(fmt, fmt->streams[vIndex], nullptr);
         if (fr.num > 0 && fr.den > 0) frameDur = av_q2d(av_inv_q(fr));
         MetaData md;
         if (fmt->duration != AV_NOPTS_VALUE) duration = static_cast<double>(fmt->duration) / AV_TIME_BASE;
@@ -262,18 +272,18 @@ struct Worker {
 
     AVCodecContext* openDecoder(int index) {
         const AVCodecParameters* par = fmt->streams[index]->codecpar;
-        const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+        const AVCodec* codec = av().avcodec_find_decoder(par->codec_id);
         if (!codec) return nullptr;
-        AVCodecContext* c = avcodec_alloc_context3(codec);
+        AVCodecContext* c = av().avcodec_alloc_context3(codec);
         if (!c) return nullptr;
-        if (avcodec_parameters_to_context(c, par) < 0) {
-            avcodec_free_context(&c);
+        if (av().avcodec_parameters_to_context(c, par) < 0) {
+            av().avcodec_free_context(&c);
             return nullptr;
         }
         c->pkt_timebase = fmt->streams[index]->time_base;
         c->thread_count = 2;
-        if (avcodec_open2(c, codec, nullptr) < 0) {
-            avcodec_free_context(&c);
+        if (av().avcodec_open2(c, codec, nullptr) < 0) {
+            av().avcodec_free_context(&c);
             return nullptr;
         }
         return c;
@@ -292,13 +302,13 @@ struct Worker {
     void takeVideo(AVFrame* f) {
         int w = 0, h = 0;
         pictureSize(f, w, h);
-        sws = sws_getCachedContext(sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), w, h,
+        sws = av().sws_getCachedContext(sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), w, h,
                                    AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!sws) return;
         auto pixels = std::make_shared<BitmapData>(w, h, false, 0xFF000000u);
         uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(pixels->pixels()), nullptr, nullptr, nullptr};
         int dstStride[4] = {pixels->stride(), 0, 0, 0};
-        sws_scale(sws, f->data, f->linesize, 0, f->height, dst, dstStride);
+        av().sws_scale(sws, f->data, f->linesize, 0, f->height, dst, dstStride);
         const int64_t ts = f->best_effort_timestamp;
         const double pts = ts == AV_NOPTS_VALUE ? lastPts + frameDur : static_cast<double>(ts) * av_q2d(fmt->streams[vIndex]->time_base);
         videoQ.push_back({pts, std::move(pixels)});
@@ -307,12 +317,12 @@ struct Worker {
 
     void takeAudio(AVFrame* f) {
         if (!swr || !pcm) return;
-        const int outMax = swr_get_out_samples(swr, f->nb_samples);
+        const int outMax = av().swr_get_out_samples(swr, f->nb_samples);
         if (outMax <= 0) return;
         AudioChunk chunk;
         chunk.samples.resize(static_cast<std::size_t>(outMax) * 2);
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(chunk.samples.data())};
-        const int n = swr_convert(swr, out, outMax, const_cast<const uint8_t**>(f->extended_data), f->nb_samples);
+        const int n = av().swr_convert(swr, out, outMax, const_cast<const uint8_t**>(f->extended_data), f->nb_samples);
         if (n <= 0) return;
         chunk.samples.resize(static_cast<std::size_t>(n) * 2);
         const int64_t ts = f->best_effort_timestamp;
@@ -322,40 +332,40 @@ struct Worker {
     }
 
     void drain(AVCodecContext* dec, bool video) {
-        AVFrame* f = av_frame_alloc();
-        while (avcodec_receive_frame(dec, f) == 0) {
+        AVFrame* f = av().av_frame_alloc();
+        while (av().avcodec_receive_frame(dec, f) == 0) {
             if (video) takeVideo(f);
             else takeAudio(f);
-            av_frame_unref(f);
+            av().av_frame_unref(f);
         }
-        av_frame_free(&f);
+        av().av_frame_free(&f);
     }
 
     // Reads one packet into the decoders; false at the end of the stream.
     bool readOne() {
-        AVPacket* pkt = av_packet_alloc();
+        AVPacket* pkt = av().av_packet_alloc();
         limitWait(policy.ioTimeoutSeconds);
-        const int rc = av_read_frame(fmt, pkt);
+        const int rc = av().av_read_frame(fmt, pkt);
         noWaitLimit();
         if (rc < 0) {
-            av_packet_free(&pkt);
+            av().av_packet_free(&pkt);
             if (rc != AVERROR_EOF && !stopping()) sink->postError("read: " + avError(rc));
             if (vdec) {
-                avcodec_send_packet(vdec, nullptr);
+                av().avcodec_send_packet(vdec, nullptr);
                 drain(vdec, true);
             }
             if (adec) {
-                avcodec_send_packet(adec, nullptr);
+                av().avcodec_send_packet(adec, nullptr);
                 drain(adec, false);
             }
             return false;
         }
         if (pkt->stream_index == vIndex && vdec) {
-            if (avcodec_send_packet(vdec, pkt) >= 0) drain(vdec, true);
+            if (av().avcodec_send_packet(vdec, pkt) >= 0) drain(vdec, true);
         } else if (pkt->stream_index == aIndex && adec) {
-            if (avcodec_send_packet(adec, pkt) >= 0) drain(adec, false);
+            if (av().avcodec_send_packet(adec, pkt) >= 0) drain(adec, false);
         }
-        av_packet_free(&pkt);
+        av().av_packet_free(&pkt);
         return true;
     }
 
@@ -366,15 +376,15 @@ struct Worker {
         }
         const int64_t ts = static_cast<int64_t>(t * AV_TIME_BASE);
         limitWait(policy.ioTimeoutSeconds);
-        const int rc = avformat_seek_file(fmt, -1, INT64_MIN, ts, ts, 0);
+        const int rc = av().avformat_seek_file(fmt, -1, INT64_MIN, ts, ts, 0);
         noWaitLimit();
         if (rc < 0) {
             report(VideoStatus::SeekFailed, avError(rc));
             return;
         }
-        if (vdec) avcodec_flush_buffers(vdec);
-        if (adec) avcodec_flush_buffers(adec);
-        if (swr) swr_init(swr);
+        if (vdec) av().avcodec_flush_buffers(vdec);
+        if (adec) av().avcodec_flush_buffers(adec);
+        if (swr) av().swr_init(swr);
         videoQ.clear();
         audioQ.clear();
         if (pcm) pcm->clear();
@@ -658,7 +668,7 @@ public:
 
 std::unique_ptr<Connection> FfmpegBackend::makeConnection() {
     // The reports carry the reasons; the libraries' own lines would only repeat them on stderr.
-    av_log_set_level(AV_LOG_QUIET);
+    if (const FfmpegLib* lib = ffmpegLib()) lib->av_log_set_level(AV_LOG_QUIET);
     return std::make_unique<FfmpegConnection>();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputMode.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/PangoText.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/PlatformServices.h"
 #include "platform/runtime/Runs.h"
@@ -45,19 +46,31 @@ double msSinceProcessStart() {
                      static_cast<double>(start) / hz);
 }
 
+// The debug log's time line of the start-up.
+void mark(const char* what) {
+    log::debug(std::string("launch: ") + what + " at " + std::to_string(static_cast<int>(msSinceProcessStart())) +
+               " ms after start");
+}
+
 }  // namespace
 
 int runWindowed(const Options& options, const ApplicationFactory& factory) {
     // The application may start loading while the window and renderer come up.
     std::unique_ptr<Application> app = factory();
-    app->prepare();
     WindowOptions wo;
     if (options.size) {
         wo.width = options.size->width;
         wo.height = options.size->height;
     }
     wo.fullscreen = options.fullscreen;
+    // Text may be laid out and painted from here on, by the work prepare() starts too.
+    installTextBackend();
+    // A full-screen window takes the screen's size, which is known only once it is open.
+    app->prepare(wo.fullscreen ? 0 : wo.width, wo.fullscreen ? 0 : wo.height);
     auto opened = SdlWindow::open(wo);
+    mark("the window and its renderer are up");
+    app->awaitPrepared();
+    mark("the application is prepared");
     if (!opened) {
         std::fprintf(stderr, "playpark: %s (--headless runs without a display)\n",
                      opened.error().c_str());

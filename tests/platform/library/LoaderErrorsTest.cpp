@@ -26,6 +26,15 @@ const Case kCases[] = {
   "A": {"frames": 2}
 }})json",
      R"(t.json:3: field symbols.A: duplicate key "A" (a later value would replace the earlier one))"},
+    {"a duplicate key deep inside a symbol, in an otherwise well-formed library",
+     R"json({"symbols": {
+  "Dot": {"content": [{"circle": [0, 0, 5], "fill": "#FF0000"}]},
+  "A": {"content": [
+    {"symbol": "Dot", "x": 1,
+     "x": 2}
+  ]}
+}})json",
+     R"(t.json:5: field symbols.A.content[0].x: duplicate key "x" (a later value would replace the earlier one))"},
     {"unknown top-level field",
      R"json({"symbols": {},
  "sybmols": {}})json",
