@@ -37,6 +37,8 @@ public:
     std::optional<Rect> opaqueBox(const DisplayObject& obj, const Matrix& toDevice,
                                   double alpha) const;
     void release(TextureAtlas& atlas);
+    // Marks the tiles as shown this frame (the texture budget keeps them).
+    void touch(TextureAtlas& atlas) const;
 
     bool valid() const { return valid_; }
     int stepX() const { return stepX_; }

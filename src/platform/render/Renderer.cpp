@@ -30,7 +30,8 @@ std::unique_ptr<render::Compositor> Renderer::makeCompositor() const {
     render::AtlasLimits limits;
     limits.pageSize = std::max(64, options_.atlasPageSize);
     limits.maxPages = std::max(1, options_.atlasPages);
-    limits.maxPagedSide = std::min(limits.maxPagedSide, limits.pageSize / 4);
+    limits.maxPagedSide = std::min(limits.maxPagedSide, limits.pageSize / 2);
+
     return std::make_unique<render::Compositor>(target_, options_.allowPremultiplied, limits);
 }
 
@@ -95,6 +96,10 @@ int Renderer::cachedPictures() const { return compositor_ ? compositor_->atlas()
 
 int Renderer::streamedTextures() const { return compositor_ ? compositor_->directTextures().count() : 0; }
 
+size_t Renderer::textureBytes() const { return compositor_ ? compositor_->atlas().textureBytes() : 0; }
+
+size_t Renderer::drawnTextureBytes() const { return compositor_ ? compositor_->atlas().drawnBytes() : 0; }
+
 bool Renderer::premultipliedBlending() const {
     return compositor_ && compositor_->blending().premultiplied();
 }
@@ -115,6 +120,9 @@ bool Renderer::draw(const Stage& stage, int w, int h) {
     co.wholeShare = options_.wholeShare;
     co.warmMargin = options_.warmMargin;
     co.warmPixels = options_.warmPixels;
+    const double windows = std::max(0.0, options_.textureBudgetWindows) * static_cast<double>(w) *
+                           static_cast<double>(h) * 4;
+    compositor_->atlas().setBudget(std::max(options_.textureBudget, static_cast<size_t>(windows)));
     const bool drew = compositor_->compose(stage, w, h, stage.color(), co);
     // A window's buffer made anew for a new size may come after this frame's present: the
     // next frame is drawn whole too.

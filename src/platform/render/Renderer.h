@@ -41,9 +41,17 @@ struct RendererOptions {
     bool allowPremultiplied = true;
     // Show each drawn frame (SDL_RenderPresent).
     bool present = true;
-    // Cached pictures up to a quarter of a page share page textures of this side.
-    int atlasPageSize = 2048;
-    int atlasPages = 4;
+    // Cached pictures up to half a page (at most 512 pixels) share page textures of this
+    // side; pages of 1024 (4 MB each) are fine-grained enough that a page whose pictures are
+    // no longer drawn can go as a whole.
+    int atlasPageSize = 1024;
+    int atlasPages = 16;
+    // The cached pictures' textures are kept within this many windows' worth of pixels (six:
+    // 50 MB at 1920 x 1080; the park draws about five a frame while it scrolls, the warmed
+    // pictures around the window included), and at least `textureBudget` bytes; the pictures
+    // shown longest ago go first (TextureAtlas.h). Both 0: no budget.
+    double textureBudgetWindows = 6;
+    size_t textureBudget = size_t{32} << 20;
     // Draw only what changed (see above).
     bool partialRedraw = true;
     // Look for a presented GL buffer that survives presents (false: keep the frame in a
@@ -91,6 +99,9 @@ public:
     int cachedPictures() const;
     // Textures of streamed pictures (render/DirectPicture) held now.
     int streamedTextures() const;
+    // Bytes of the cached pictures' textures held now, and of those drawn in the last frame.
+    size_t textureBytes() const;
+    size_t drawnTextureBytes() const;
 
 private:
     std::unique_ptr<render::Compositor> makeCompositor() const;
