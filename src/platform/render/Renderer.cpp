@@ -1,6 +1,9 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,6 +27,17 @@ bool isSoftware(SDL_Renderer* r) {
     return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+void mapLargeBlocks(size_t from) {
+#if defined(M_MMAP_THRESHOLD)
+    static bool set = false;
+    if (set || from == 0) return;
+    set = true;
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(std::min<size_t>(from, size_t{1} << 30)));
+#else
+    (void)from;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<render::Compositor> Renderer::makeCompositor() const {
@@ -38,6 +52,7 @@ std::unique_ptr<render::Compositor> Renderer::makeCompositor() const {
 Renderer::Renderer(SDL_Renderer* target, RendererOptions options)
     : target_(nullptr), options_(options) {
     installTextBackend();
+    mapLargeBlocks(options_.mapBlocksFrom);
     if (!target) log::error("render: no SDL renderer to draw on");
     setTarget(target);
 }

@@ -52,6 +52,12 @@ struct RendererOptions {
     // shown longest ago go first (TextureAtlas.h). Both 0: no budget.
     double textureBudgetWindows = 6;
     size_t textureBudget = size_t{32} << 20;
+    // Blocks of this many bytes or more (textures on a software GL, pictures being made, a
+    // park tile's pixels) are mapped from the system and given back when freed; left to
+    // itself, malloc serves them from its heap once such blocks were freed, and keeps what
+    // they leave resident (30 MB at the park's peak on software GL). 0: malloc's own way.
+    // Set for the whole process, by the first renderer made.
+    size_t mapBlocksFrom = size_t{1} << 20;
     // Draw only what changed (see above).
     bool partialRedraw = true;
     // Look for a presented GL buffer that survives presents (false: keep the frame in a
