@@ -55,9 +55,12 @@ struct RendererOptions {
     // Blocks of this many bytes or more (textures on a software GL, pictures being made, a
     // park tile's pixels) are mapped from the system and given back when freed; left to
     // itself, malloc serves them from its heap once such blocks were freed, and keeps what
-    // they leave resident (30 MB at the park's peak on software GL). 0: malloc's own way.
-    // Set for the whole process, by the first renderer made.
-    size_t mapBlocksFrom = size_t{1} << 20;
+    // they leave resident. At 1 MB the park's scroll peaks 30-37 MB lower on software GL and
+    // 15 MB lower on SDL's software renderer, but each new picture then costs its page faults
+    // (measured: about 15 % more processor time a frame on the software renderer), so it is
+    // off unless asked for. 0: malloc's own way. Set for the whole process, by the first
+    // renderer made.
+    size_t mapBlocksFrom = 0;
     // Draw only what changed (see above).
     bool partialRedraw = true;
     // Look for a presented GL buffer that survives presents (false: keep the frame in a
