@@ -44,7 +44,7 @@ std::unique_ptr<render::Compositor> Renderer::makeCompositor() const {
     render::AtlasLimits limits;
     limits.pageSize = std::max(64, options_.atlasPageSize);
     limits.maxPages = std::max(1, options_.atlasPages);
-    limits.maxPagedSide = std::min(limits.maxPagedSide, limits.pageSize / 2);
+    limits.maxPagedSide = std::min(limits.maxPagedSide, limits.pageSize / 4);
 
     return std::make_unique<render::Compositor>(target_, options_.allowPremultiplied, limits);
 }

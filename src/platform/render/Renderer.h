@@ -41,11 +41,9 @@ struct RendererOptions {
     bool allowPremultiplied = true;
     // Show each drawn frame (SDL_RenderPresent).
     bool present = true;
-    // Cached pictures up to half a page (at most 512 pixels) share page textures of this
-    // side; pages of 1024 (4 MB each) are fine-grained enough that a page whose pictures are
-    // no longer drawn can go as a whole.
-    int atlasPageSize = 1024;
-    int atlasPages = 16;
+    // Cached pictures up to a quarter of a page share page textures of this side.
+    int atlasPageSize = 2048;
+    int atlasPages = 4;
     // The cached pictures' textures are kept within this many windows' worth of pixels (six:
     // 50 MB at 1920 x 1080; the park draws about five a frame while it scrolls, the warmed
     // pictures around the window included), and at least `textureBudget` bytes; the pictures

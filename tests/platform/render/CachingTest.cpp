@@ -448,13 +448,13 @@ TEST(CachingMemory, PagesKeepNoCopyOfWhatTheyUploaded) {
 
 TEST(CachingMemory, PicturesEvictedForTheBudgetAreMadeAgainAndDrawnTheSame) {
     // Forty pictures in a row twelve windows long, scrolled through from end to end and back
-    // under a budget of two small pages: pictures go behind the scroll and are made again
+    // under a budget of one window's pixels: pictures go behind the scroll and are made again
     // when it comes back. Every frame matches the reference painter, and a picture shown in
     // one frame is never made again in the next.
     RendererOptions o;
     o.present = false;
-    o.atlasPageSize = 128;  // 64 KB pages, of 9 pictures of 42 x 42
-    o.textureBudgetWindows = 1;  // 200 x 160 pixels: two pages' worth
+    o.atlasPageSize = 128;  // 64 KB pages
+    o.textureBudgetWindows = 1;  // 200 x 160 pixels: 128 KB
     o.textureBudget = 0;
     Surface surface(Target::Software, kW, kH, o);
     auto stage = make<Stage>();
