@@ -177,6 +177,9 @@ void Compositor::clearBox(const Rect& r, uint32_t background) {
 void Compositor::note(const DisplayObject& obj, const Rect& box, uint64_t key) {
     const auto cache = cacheFor(obj);
     cache->seenFrame = frame_;
+    // On the window: its pictures stay within the texture budget even when not drawn again.
+    cache->leaf.touch(*atlas_);
+    cache->flat.touch(*atlas_);
     if (!cache->recorded || cache->drawnKey != key || cache->drawnBox != box) {
         if (cache->recorded) damage_.add(cache->drawnBox, view_);
         damage_.add(box, view_);

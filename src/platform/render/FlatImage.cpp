@@ -33,6 +33,11 @@ void FlatImage::release(TextureAtlas& atlas) {
     releaseTiles(atlas);
 }
 
+void FlatImage::touch(TextureAtlas& atlas) const {
+    atlas.touch(slot_);
+    for (const Tile& t : tiles_) atlas.touch(t.slot);
+}
+
 void FlatImage::releaseWhole(TextureAtlas& atlas) {
     atlas.release(slot_);
     slot_ = {};

@@ -26,6 +26,8 @@ public:
     void draw(Compositor& c, const DisplayObject& obj, const Matrix& toDevice, double alpha,
               uint64_t signature);
     void release(TextureAtlas& atlas);
+    // Marks the pictures as shown this frame (the texture budget keeps them).
+    void touch(TextureAtlas& atlas) const;
 
     static constexpr double kWholeViews = 5;
     static constexpr int kTileSide = 512;

@@ -52,6 +52,10 @@ void LeafImage::release(TextureAtlas& atlas) {
     }
 }
 
+void LeafImage::touch(TextureAtlas& atlas) const {
+    for (const Tile& t : tiles_) atlas.touch(t.slot);
+}
+
 void LeafImage::reset(Compositor& c, const DisplayObject& obj, const Rect& own,
                       const Matrix& toDevice, int stepX, int stepY) {
     release(c.atlas());

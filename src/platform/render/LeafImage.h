@@ -39,6 +39,8 @@ public:
     void opaqueBoxes(const DisplayObject& obj, const Matrix& toDevice, double alpha,
                      std::vector<Rect>& out) const;
     void release(TextureAtlas& atlas);
+    // Marks the tiles as shown this frame (the texture budget keeps them).
+    void touch(TextureAtlas& atlas) const;
 
     bool valid() const { return valid_; }
     int stepX() const { return stepX_; }

@@ -28,8 +28,8 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window, bool vsync) {
     if (!window) return nullptr;
     // Quads that share a texture are only merged into one draw when batching is on.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // The compositor draws back to front and never tests depth or stencil: a window made
-    // without those buffers holds ~10 MB less on a software GL.
+    // SDL's renderers use neither a depth nor a stencil buffer: without them a software GL
+    // keeps 8 MB less at 1920 x 1080. Read when the renderer makes the window's GL context.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;

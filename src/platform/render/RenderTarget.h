@@ -25,9 +25,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
 };
 
-// A renderer for the window: accelerated (OpenGL or GLES where present) with batching on,
-// else SDL's software renderer. The caller owns it (SDL_DestroyRenderer before the
-// window). nullptr, with the error in the log, when none can be made.
+// A renderer for the window: accelerated (OpenGL or GLES where present, without depth or
+// stencil buffers) with batching on, else SDL's software renderer. The caller owns it
+// (SDL_DestroyRenderer before the window). nullptr, with the error in the log, when none
+// can be made.
 SDL_Renderer* createWindowRenderer(SDL_Window* window, bool vsync);
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,6 +27,17 @@ bool isSoftware(SDL_Renderer* r) {
     return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+void mapLargeBlocks(size_t from) {
+#if defined(M_MMAP_THRESHOLD)
+    static bool set = false;
+    if (set || from == 0) return;
+    set = true;
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(std::min<size_t>(from, size_t{1} << 30)));
+#else
+    (void)from;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<render::Compositor> Renderer::makeCompositor() const {
@@ -31,12 +45,14 @@ std::unique_ptr<render::Compositor> Renderer::makeCompositor() const {
     limits.pageSize = std::max(64, options_.atlasPageSize);
     limits.maxPages = std::max(1, options_.atlasPages);
     limits.maxPagedSide = std::min(limits.maxPagedSide, limits.pageSize / 4);
+
     return std::make_unique<render::Compositor>(target_, options_.allowPremultiplied, limits);
 }
 
 Renderer::Renderer(SDL_Renderer* target, RendererOptions options)
     : target_(nullptr), options_(options) {
     installTextBackend();
+    mapLargeBlocks(options_.mapBlocksFrom);
     if (!target) log::error("render: no SDL renderer to draw on");
     setTarget(target);
 }
@@ -95,6 +111,10 @@ int Renderer::cachedPictures() const { return compositor_ ? compositor_->atlas()
 
 int Renderer::streamedTextures() const { return compositor_ ? compositor_->directTextures().count() : 0; }
 
+size_t Renderer::textureBytes() const { return compositor_ ? compositor_->atlas().textureBytes() : 0; }
+
+size_t Renderer::drawnTextureBytes() const { return compositor_ ? compositor_->atlas().drawnBytes() : 0; }
+
 bool Renderer::premultipliedBlending() const {
     return compositor_ && compositor_->blending().premultiplied();
 }
@@ -115,6 +135,9 @@ bool Renderer::draw(const Stage& stage, int w, int h) {
     co.wholeShare = options_.wholeShare;
     co.warmMargin = options_.warmMargin;
     co.warmPixels = options_.warmPixels;
+    const double windows = std::max(0.0, options_.textureBudgetWindows) * static_cast<double>(w) *
+                           static_cast<double>(h) * 4;
+    compositor_->atlas().setBudget(std::max(options_.textureBudget, static_cast<size_t>(windows)));
     const bool drew = compositor_->compose(stage, w, h, stage.color(), co);
     // A window's buffer made anew for a new size may come after this frame's present: the
     // next frame is drawn whole too.

@@ -44,6 +44,21 @@ struct RendererOptions {
     // Cached pictures up to a quarter of a page share page textures of this side.
     int atlasPageSize = 2048;
     int atlasPages = 4;
+    // The cached pictures' textures are kept within this many windows' worth of pixels (six:
+    // 50 MB at 1920 x 1080; the park draws about five a frame while it scrolls, the warmed
+    // pictures around the window included), and at least `textureBudget` bytes; the pictures
+    // shown longest ago go first (TextureAtlas.h). Both 0: no budget.
+    double textureBudgetWindows = 6;
+    size_t textureBudget = size_t{32} << 20;
+    // Blocks of this many bytes or more (textures on a software GL, pictures being made, a
+    // park tile's pixels) are mapped from the system and given back when freed; left to
+    // itself, malloc serves them from its heap once such blocks were freed, and keeps what
+    // they leave resident. At 1 MB the park's scroll peaks 30-37 MB lower on software GL and
+    // 15 MB lower on SDL's software renderer, but each new picture then costs its page faults
+    // (measured: about 15 % more processor time a frame on the software renderer), so it is
+    // off unless asked for. 0: malloc's own way. Set for the whole process, by the first
+    // renderer made.
+    size_t mapBlocksFrom = 0;
     // Draw only what changed (see above).
     bool partialRedraw = true;
     // Look for a presented GL buffer that survives presents (false: keep the frame in a
@@ -91,6 +106,9 @@ public:
     int cachedPictures() const;
     // Textures of streamed pictures (render/DirectPicture) held now.
     int streamedTextures() const;
+    // Bytes of the cached pictures' textures held now, and of those drawn in the last frame.
+    size_t textureBytes() const;
+    size_t drawnTextureBytes() const;
 
 private:
     std::unique_ptr<render::Compositor> makeCompositor() const;

@@ -82,6 +82,26 @@ size_t TextureAtlas::pendingBytes() const {
     return n;
 }
 
+size_t TextureAtlas::pageBytes() const {
+    return static_cast<size_t>(limits_.pageSize) * static_cast<size_t>(limits_.pageSize) * 4;
+}
+
+size_t TextureAtlas::textureBytes() const {
+    return soloBytes_ + static_cast<size_t>(livePages_) * pageBytes();
+}
+
+int TextureAtlas::pageCount() const { return livePages_; }
+
+size_t TextureAtlas::drawnBytes() const {
+    size_t n = 0;
+    for (const Slot& s : slots_) {
+        if (s.live && s.lastUsed == frame_) {
+            n += static_cast<size_t>(s.view.rect.w) * static_cast<size_t>(s.view.rect.h) * 4;
+        }
+    }
+    return n;
+}
+
 SlotHandle TextureAtlas::add(const uint32_t* pixels, int stride, int w, int h, bool ring,
                              bool straight) {
     if (!pixels || w <= 0 || h <= 0) return {};
@@ -94,6 +114,7 @@ SlotHandle TextureAtlas::add(const uint32_t* pixels, int stride, int w, int h, b
 
 bool TextureAtlas::placeOnPage(int w, int h, Slot& slot) {
     for (size_t i = 0; i < pages_.size(); ++i) {
+        if (!pages_[i].texture) continue;
         if (auto spot = pages_[i].packer.allocate(w, h)) {
             slot.page = static_cast<int>(i);
             slot.shelf = spot->shelf;
@@ -103,6 +124,21 @@ bool TextureAtlas::placeOnPage(int w, int h, Slot& slot) {
         }
     }
     return false;
+}
+
+bool TextureAtlas::addPage() {
+    if (livePages_ >= limits_.maxPages) return false;
+    SDL_Texture* t = createTexture(limits_.pageSize, limits_.pageSize);
+    if (!t) return false;
+    Page page{t, ShelfPacker(limits_.pageSize, limits_.pageSize), {}};
+    auto spare = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
+    if (spare != pages_.end()) {
+        *spare = std::move(page);
+    } else {
+        pages_.push_back(std::move(page));
+    }
+    ++livePages_;
+    return true;
 }
 
 SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
@@ -117,19 +153,22 @@ SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
     bool placed = false;
     if (paged) {
         placed = placeOnPage(w, h, slot);
-        // Full: make room from pictures not drawn lately, the longest unused first (a
-        // picture not drawn in the last two frames is off the window).
-        for (uint64_t idle : {limits_.idleFrames, limits_.idleFrames / 4, uint64_t{2}}) {
+        // Full: make room from pictures not drawn for a while; then a new page if the budget
+        // allows it; then from pictures not drawn lately, the longest unused first (a picture
+        // not drawn in the last two frames is off the window); then a new page anyway.
+        if (!placed) {
+            evictIdle(true, limits_.idleFrames);
+            placed = placeOnPage(w, h, slot);
+        }
+        if (!placed && livePages_ < limits_.maxPages && makeRoom(pageBytes()) && addPage()) {
+            placed = placeOnPage(w, h, slot);
+        }
+        for (uint64_t idle : {limits_.idleFrames / 4, uint64_t{2}}) {
             if (placed) break;
             evictIdle(true, idle);
             placed = placeOnPage(w, h, slot);
         }
-        if (!placed && static_cast<int>(pages_.size()) < limits_.maxPages) {
-            if (SDL_Texture* t = createTexture(limits_.pageSize, limits_.pageSize)) {
-                pages_.push_back({t, ShelfPacker(limits_.pageSize, limits_.pageSize), {}});
-                placed = placeOnPage(w, h, slot);
-            }
-        }
+        if (!placed && addPage()) placed = placeOnPage(w, h, slot);
         if (!placed && lastClearFrame_ != frame_) {
             // Every page is full of images drawn lately: start the pages afresh. Images
             // already queued this frame are drawn first, from the old contents.
@@ -143,14 +182,14 @@ SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
     }
     if (!placed) {
         // A texture of its own (also the way out when the pages are full this frame).
-        if (soloBytes_ + static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > limits_.soloBudget) {
-            evictIdle(false, limits_.idleFrames);
-        }
+        const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        if (soloBytes_ + bytes > limits_.soloBudget) evictIdle(false, limits_.idleFrames);
+        makeRoom(bytes);
         SDL_Texture* t = createTexture(w, h);
         if (!t) return {};
         slot.page = -1;
         slot.view = {t, {0, 0, w, h}, w, h};
-        soloBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        soloBytes_ += bytes;
     }
     store(slot, data);
 
@@ -171,12 +210,77 @@ SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
     return {index, gen};
 }
 
+void TextureAtlas::beginFrame(uint64_t frame) {
+    frame_ = frame;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i].texture && pages_[i].packer.liveEntries() == 0) destroyPage(i);
+    }
+    if (limits_.budget > 0 && textureBytes() > limits_.budget) makeRoom(0);
+}
+
+bool TextureAtlas::makeRoom(size_t extra) {
+    if (limits_.budget == 0) return true;
+    if (textureBytes() + extra <= limits_.budget) return true;
+    // Each own texture and each page, with the last frame any of its pictures was drawn.
+    struct Unit {
+        uint64_t lastUsed;
+        int page;         // >= 0: a page
+        uint32_t slot;    // else an own texture's slot
+    };
+    std::vector<Unit> units;
+    std::vector<uint64_t> pageUsed(pages_.size(), 0);
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        const Slot& s = slots_[i];
+        if (!s.live) continue;
+        if (s.page < 0) {
+            units.push_back({s.lastUsed, -1, i});
+        } else {
+            uint64_t& u = pageUsed[static_cast<size_t>(s.page)];
+            u = std::max(u, s.lastUsed);
+        }
+    }
+    for (size_t p = 0; p < pages_.size(); ++p) {
+        if (pages_[p].texture) units.push_back({pageUsed[p], static_cast<int>(p), 0});
+    }
+    std::sort(units.begin(), units.end(),
+              [](const Unit& a, const Unit& b) { return a.lastUsed < b.lastUsed; });
+    for (const Unit& u : units) {
+        if (textureBytes() + extra <= limits_.budget) break;
+        if (u.lastUsed + limits_.keepFrames >= frame_) break;  // drawn lately: kept
+        if (u.page >= 0) {
+            destroyPage(static_cast<size_t>(u.page));
+        } else {
+            freeSlot(u.slot);
+        }
+    }
+    return textureBytes() + extra <= limits_.budget;
+}
+
+void TextureAtlas::destroyPage(size_t index) {
+    Page& page = pages_[index];
+    if (!page.texture) return;
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].live && slots_[i].page == static_cast<int>(index)) freeSlot(i);
+    }
+    // Quads queued with the page are drawn before it goes.
+    if (beforeChange_) beforeChange_();
+    SDL_DestroyTexture(page.texture);
+    page = Page{nullptr, ShelfPacker(1, 1), {}};
+    --livePages_;
+}
+
 std::optional<SlotView> TextureAtlas::find(SlotHandle h) {
     if (h.empty() || h.index >= slots_.size()) return std::nullopt;
     Slot& s = slots_[h.index];
     if (!s.live || s.generation != h.generation) return std::nullopt;
     s.lastUsed = frame_;
     return s.view;
+}
+
+void TextureAtlas::touch(SlotHandle h) {
+    if (h.empty() || h.index >= slots_.size()) return;
+    Slot& s = slots_[h.index];
+    if (s.live && s.generation == h.generation) s.lastUsed = frame_;
 }
 
 void TextureAtlas::release(SlotHandle h) {

@@ -10,6 +10,15 @@
 // drawing with before it updates one, so updating a page once before its draw is much
 // cheaper than once per image. Nothing of an uploaded page is kept on the CPU side; a lost
 // device is answered by drawing the pictures again (Renderer::setTarget).
+//
+// Memory: the textures held (pages and own textures) are kept within a budget. Before a new
+// texture is made, and at the start of a frame, the textures not drawn for longest go until
+// the budget holds: an own texture with its picture, a page with all its pictures (a page
+// counts as drawn when any of its pictures was). What was drawn or shown (touch: on the
+// window, but not drawn again by a partial redraw) this frame or the one before is never
+// evicted, so the budget is passed by at most what those frames needed. A page left
+// with no pictures (its owners died or were released) is destroyed at the next frame's start.
+// An evicted picture's handle goes stale, and its owner makes it again when it is next drawn.
 #include <SDL.h>
 
 #include <cstdint>
@@ -48,6 +57,11 @@ struct AtlasLimits {
     // Hold a page's new images until its next draw (see above); without, each image goes
     // to its texture at once (cheap on the software renderer).
     bool shadowPages = true;
+    // Bytes of textures (pages and own ones) to keep within; 0: no budget.
+    size_t budget = 0;
+    // Pictures drawn within this many frames of the current one are never evicted for the
+    // budget (1: this frame and the one before).
+    uint64_t keepFrames = 1;
 };
 
 class TextureAtlas {
@@ -64,6 +78,9 @@ public:
     SlotHandle add(const uint32_t* pixels, int stride, int w, int h, bool ring, bool straight);
     // The slot's place, or nullopt when it is gone. Marks it as drawn this frame.
     std::optional<SlotView> find(SlotHandle h);
+    // Marks a slot as shown this frame without drawing it (a picture on the window that the
+    // frame did not need to draw again), so that the budget keeps it.
+    void touch(SlotHandle h);
     void release(SlotHandle h);
     // Drops every slot (their owners upload again on their next draw).
     void clear();
@@ -71,17 +88,26 @@ public:
     // Sends a page's new images to its texture (call before drawing with it).
     void commit(SDL_Texture* texture);
 
-    void beginFrame(uint64_t frame) { frame_ = frame; }
+    // Bytes of textures to keep within from now on (0: no budget).
+    void setBudget(size_t bytes) { limits_.budget = bytes; }
+    // Starts a frame: the budget is enforced and empty pages are destroyed.
+    void beginFrame(uint64_t frame);
     // Called before a page is started afresh or a texture destroyed, so that quads queued
     // with the old contents are drawn first.
     void setBeforeChange(std::function<void()> f) { beforeChange_ = std::move(f); }
 
-    int pageCount() const { return static_cast<int>(pages_.size()); }
+    // Pages with a texture now.
+    int pageCount() const;
     int soloCount() const;
     int liveSlots() const;
     int maxTextureSide() const { return maxSide_; }
     // Bytes of images waiting for their page's next draw.
     size_t pendingBytes() const;
+    // Bytes of the textures held now (pages and own textures, four a pixel).
+    size_t textureBytes() const;
+    // Bytes of the slots drawn (found or added) this frame: own textures whole, paged
+    // slots by their area.
+    size_t drawnBytes() const;
 
 private:
     struct Pending {
@@ -89,7 +115,7 @@ private:
         std::vector<uint32_t> pixels;  // rect.w x rect.h
     };
     struct Page {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // nullptr: destroyed, the entry free for a new page
         ShelfPacker packer;
         std::vector<Pending> pending;  // not yet in the texture
     };
@@ -105,9 +131,15 @@ private:
     SlotHandle place(int w, int h, const uint32_t* data);
     bool placeOnPage(int w, int h, Slot& slot);
     SDL_Texture* createTexture(int w, int h);
+    bool addPage();
     void evictIdle(bool pagedOnly, uint64_t idleFrames);
+    // Evicts the textures not drawn for longest (none drawn within keepFrames) until
+    // `extra` more bytes fit in the budget; false when they still do not.
+    bool makeRoom(size_t extra);
+    void destroyPage(size_t index);
     void freeSlot(uint32_t index);
     void store(Slot& slot, const uint32_t* data);
+    size_t pageBytes() const;
 
     SDL_Renderer* renderer_;
     AtlasLimits limits_;
@@ -116,6 +148,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     size_t soloBytes_ = 0;
+    int livePages_ = 0;
     uint64_t frame_ = 0;
     uint64_t lastClearFrame_ = UINT64_MAX;
     std::function<void()> beforeChange_;

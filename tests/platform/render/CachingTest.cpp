@@ -445,5 +445,90 @@ TEST(CachingMemory, PagesKeepNoCopyOfWhatTheyUploaded) {
     EXPECT_EQ(atlas->pendingBytes(), 0u);
 }
 
+
+TEST(CachingMemory, PicturesEvictedForTheBudgetAreMadeAgainAndDrawnTheSame) {
+    // Forty pictures in a row twelve windows long, scrolled through from end to end and back
+    // under a budget of one window's pixels: pictures go behind the scroll and are made again
+    // when it comes back. Every frame matches the reference painter, and a picture shown in
+    // one frame is never made again in the next.
+    RendererOptions o;
+    o.present = false;
+    o.atlasPageSize = 128;  // 64 KB pages
+    o.textureBudgetWindows = 1;  // 200 x 160 pixels: 128 KB
+    o.textureBudget = 0;
+    Surface surface(Target::Software, kW, kH, o);
+    auto stage = make<Stage>();
+    auto row = make<Sprite>();
+    constexpr int kCount = 40;
+    constexpr double kPitch = 60;
+    for (int i = 0; i < kCount; ++i) {
+        const uint32_t colour = 0x102030u + static_cast<uint32_t>(i) * 0x050B07u;
+        auto b = box(colour & 0xFFFFFFu, i * kPitch, 20 + (i % 5) * 20, 40, 40);
+        // A mark that differs from picture to picture, so that a wrong picture shows.
+        b->graphics().beginFill(0xFFFFFF);
+        b->graphics().drawRect(4 + (i % 7) * 4, 4, 6, 6);
+        b->graphics().endFill();
+        row->addChild(b);
+    }
+    stage->addChild(row);
+    const auto shown = [&](double x) {
+        std::vector<bool> in(kCount);
+        for (int i = 0; i < kCount; ++i) {
+            const double l = x + i * kPitch;
+            in[static_cast<size_t>(i)] = l + 40 > -3 && l < kW + 3;
+        }
+        return in;
+    };
+    int made = 0;
+    std::vector<bool> before(kCount, false);
+    std::vector<double> places;
+    for (double x = 0; x >= -(kCount * kPitch - kW); x -= 50) places.push_back(x);
+    for (double x = -(kCount * kPitch - kW); x <= 0; x += 50) places.push_back(x);
+    for (size_t f = 0; f < places.size(); ++f) {
+        row->setX(places[f]);
+        auto frame = frameOf(surface.renderer(), *stage);
+        ASSERT_TRUE(frame);
+        const Comparison c = compare(*frame, *reference(*stage, kW, kH), 40, 0, testName() + std::to_string(f));
+        ASSERT_EQ(c.badPixels, 0) << "frame " << f << " at x " << places[f] << ": " << c.report;
+        const std::vector<bool> now = shown(places[f]);
+        int entering = 0;
+        for (int i = 0; i < kCount; ++i) entering += now[static_cast<size_t>(i)] && !before[static_cast<size_t>(i)];
+        EXPECT_LE(surface.renderer().stats().last.rasterised, entering) << "frame " << f;
+        made += surface.renderer().stats().last.rasterised;
+        before = now;
+        EXPECT_LE(surface.renderer().textureBytes(), size_t{kW * kH * 4} + 2 * 65536) << "frame " << f;
+    }
+    EXPECT_GT(made, kCount) << "pictures behind the scroll went and were made again";
+    // A lost device: every picture shown is made again and drawn the same.
+    surface.renderer().setTarget(surface.renderer().target());
+    auto frame = frameOf(surface.renderer(), *stage);
+    ASSERT_TRUE(frame);
+    EXPECT_GT(surface.renderer().stats().last.rasterised, 0);
+    const Comparison c = compare(*frame, *reference(*stage, kW, kH), 40, 0, testName() + "-lost");
+    EXPECT_EQ(c.badPixels, 0) << c.report;
+}
+
+TEST(CachingMemory, TheTexturesOfDetachedPicturesAreReleased) {
+    RendererOptions o;
+    o.present = false;
+    Surface surface(Target::Software, kW, kH, o);
+    auto stage = make<Stage>();
+    auto tiles = make<Sprite>();
+    for (int i = 0; i < 6; ++i) tiles->addChild(box(0x48DBFB + static_cast<uint32_t>(i) * 0x101010u, i * 30, 10, 25, 25));
+    auto big = box(0xF3D9A4, 0, 60, 700, 90);  // wider than a page's share: a texture of its own
+    tiles->addChild(big);
+    stage->addChild(tiles);
+    ASSERT_TRUE(surface.renderer().render(*stage));
+    EXPECT_GT(surface.renderer().textureBytes(), 0u);
+    // Detached and dropped (as the park drops a tile that left the window): its page and
+    // its own texture are gone by the next frame.
+    tiles->removeFromParent();
+    tiles.reset();
+    big.reset();
+    EXPECT_EQ(surface.renderer().cachedPictures(), 0);
+    ASSERT_TRUE(surface.renderer().render(*stage));
+    EXPECT_EQ(surface.renderer().textureBytes(), 0u);
+}
+
 }  // namespace
 }  // namespace rendertest

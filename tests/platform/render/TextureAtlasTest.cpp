@@ -105,4 +105,114 @@ TEST_F(Atlas, AnImageLargerThanAnyTextureIsRefused) {
                     .empty());
 }
 
+// Budgets: own textures of 100 x 100 (40,000 bytes) and pages of 128 x 128 (65,536 bytes).
+class Budget : public Atlas {
+protected:
+    static constexpr size_t kSolo = 100 * 100 * 4;
+    static AtlasLimits limits(size_t budget) {
+        AtlasLimits l;
+        l.pageSize = 128;
+        l.maxPages = 8;
+        l.maxPagedSide = 64;
+        l.budget = budget;
+        return l;
+    }
+};
+
+TEST_F(Budget, TheTexturesDrawnLongestAgoGoFirst) {
+    TextureAtlas atlas(target.renderer(), limits(2 * kSolo + kSolo / 2));
+    atlas.beginFrame(1);
+    const SlotHandle a = add(atlas, 100, 100);
+    atlas.beginFrame(2);
+    const SlotHandle b = add(atlas, 100, 100);
+    atlas.beginFrame(5);
+    ASSERT_TRUE(atlas.find(a));  // drawn again: now the newer of the two
+    atlas.beginFrame(10);
+    const SlotHandle c = add(atlas, 100, 100);
+    ASSERT_FALSE(c.empty());
+    EXPECT_FALSE(atlas.find(b)) << "drawn longest ago";
+    EXPECT_TRUE(atlas.find(a));
+    EXPECT_TRUE(atlas.find(c));
+    EXPECT_EQ(atlas.textureBytes(), 2 * kSolo);
+    EXPECT_EQ(atlas.soloCount(), 2);
+}
+
+TEST_F(Budget, IsPassedOnlyByWhatThisFrameAndTheOneBeforeDrew) {
+    // Pictures of several sizes drawn in a sliding window of frames: at every frame's end the
+    // textures held are within the budget plus what that frame and the one before drew, and
+    // what was drawn in either of them is still there.
+    const size_t budget = 3 * kSolo;
+    TextureAtlas atlas(target.renderer(), limits(budget));
+    std::vector<SlotHandle> made;
+    std::vector<int> madeAt;
+    size_t drewBefore = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+        atlas.beginFrame(static_cast<uint64_t>(frame));
+        // Draw again the pictures of the last two frames (a scroll: the newest ones) ...
+        for (size_t i = 0; i < made.size(); ++i) {
+            if (madeAt[i] >= frame - 2) {
+                EXPECT_TRUE(atlas.find(made[i])) << "frame " << frame << ": picture " << i << " lost";
+            }
+        }
+        // ... and make two new ones.
+        for (int k = 0; k < 2; ++k) {
+            const int w = 70 + (frame * 13 + k * 29) % 120;
+            made.push_back(add(atlas, w, 80));
+            madeAt.push_back(frame);
+            ASSERT_FALSE(made.back().empty());
+        }
+        const size_t drew = atlas.drawnBytes();
+        EXPECT_LE(atlas.textureBytes(), budget + drew + drewBefore) << "frame " << frame;
+        drewBefore = drew;
+    }
+    // Drawing nothing new, the budget holds again two frames later.
+    atlas.beginFrame(41);
+    atlas.beginFrame(42);
+    EXPECT_LE(atlas.textureBytes(), budget);
+    EXPECT_GT(atlas.textureBytes(), 0u) << "only as much as needed goes";
+}
+
+TEST_F(Budget, APageGoesWholeWhenNoneOfItsPicturesWasDrawnLately) {
+    TextureAtlas atlas(target.renderer(), limits(65536));
+    int changes = 0;
+    atlas.setBeforeChange([&] { ++changes; });
+    atlas.beginFrame(1);
+    std::vector<SlotHandle> paged;
+    for (int i = 0; i < 3; ++i) paged.push_back(add(atlas, 60, 60));
+    EXPECT_EQ(atlas.pageCount(), 1);
+    atlas.beginFrame(3);
+    ASSERT_TRUE(atlas.find(paged[1]));  // one picture drawn keeps the whole page
+    atlas.beginFrame(4);
+    const SlotHandle solo = add(atlas, 100, 100);
+    ASSERT_FALSE(solo.empty());
+    EXPECT_EQ(atlas.pageCount(), 1) << "drawn in the frame before";
+    atlas.beginFrame(9);
+    EXPECT_EQ(atlas.pageCount(), 0) << "over the budget: the page, drawn longest ago, goes";
+    EXPECT_TRUE(atlas.find(solo));
+    for (const SlotHandle& h : paged) EXPECT_FALSE(atlas.find(h));
+    EXPECT_EQ(atlas.textureBytes(), kSolo);
+    EXPECT_GE(changes, 1) << "queued quads are drawn before a texture goes";
+}
+
+TEST_F(Budget, APageLeftWithoutPicturesIsDestroyedAtTheNextFrame) {
+    TextureAtlas atlas(target.renderer());  // no budget: empty pages go all the same
+    atlas.beginFrame(1);
+    const SlotHandle a = add(atlas, 30, 30), b = add(atlas, 20, 20);
+    EXPECT_EQ(atlas.pageCount(), 1);
+    atlas.release(a);
+    atlas.beginFrame(2);
+    EXPECT_EQ(atlas.pageCount(), 1) << "a picture is still on it";
+    atlas.release(b);
+    EXPECT_EQ(atlas.pageCount(), 1) << "destroyed at the next frame, not while quads may use it";
+    atlas.beginFrame(3);
+    EXPECT_EQ(atlas.pageCount(), 0);
+    EXPECT_EQ(atlas.textureBytes(), 0u);
+    // A new picture makes a page again.
+    const SlotHandle c = add(atlas, 30, 30);
+    const auto v = atlas.find(c);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->texture);
+    EXPECT_EQ(atlas.pageCount(), 1);
+}
+
 }  // namespace
