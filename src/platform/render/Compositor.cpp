@@ -537,9 +537,12 @@ bool Compositor::surveyLayer(const DisplayObject& obj, const Matrix& toDevice, d
     LayerCache& layer = *cache->layer;
     Matrix linear = toDevice;
     linear.tx = linear.ty = 0;
-    // Tiles are made once the linear part holds still for a frame (not every frame of a zoom).
-    const bool still = layer.linearSet && sameLinear(linear, layer.linear);
-    if (!still) {
+    // A new linear part: tiles are made again once it holds still for a frame (not every
+    // frame of a zoom).
+    const bool known = layer.linearSet;
+    const bool same = known && sameLinear(linear, layer.linear);
+    const bool still = !known || same;
+    if (!same) {
         layer.releaseAll();
         layer.linear = linear;
         layer.linearSet = true;
@@ -649,8 +652,10 @@ void Compositor::updateLayers(const std::vector<Rect>& boxes) {
                 paintTile(*l.obj, layer, layer.tileAt(col, row), LayerCache::tileRect(col, row));
             });
         }
-        // Ahead of the motion (on both sides while it holds still): the nearest missing tile.
+        // Ahead of the motion (on both sides while it holds still): the nearest missing tile,
+        // or while it moves one to draw again, which it will need soon.
         const double dx = at.x - layer.lastAt.x, dy = at.y - layer.lastAt.y;
+        const bool moving = dx != 0 || dy != 0;
         Rect region = shown;
         const auto extend = [&](double d, double& lo, double& size) {
             if (d <= 0) size += ahead;  // moving left (or up): what comes in lies right (below)
@@ -668,8 +673,8 @@ void Compositor::updateLayers(const std::vector<Rect>& boxes) {
             const Point centre{shown.x + shown.width / 2, shown.y + shown.height / 2};
             LayerCache::forCells(region, [&](int col, int row) {
                 const LayerCache::Tile* tile = layer.find(col, row);
-                if (tile && tile->made) return;
                 const Rect r = LayerCache::tileRect(col, row);
+                if (tile && tile->made && (!moving || tile->dirty.isEmpty() || r.intersects(shown))) return;
                 const double ddx = r.x + r.width / 2 - centre.x, ddy = r.y + r.height / 2 - centre.y;
                 const double d = ddx * ddx + ddy * ddy;
                 if (best < 0 || d < best) {
@@ -679,7 +684,8 @@ void Compositor::updateLayers(const std::vector<Rect>& boxes) {
                 }
             });
             if (best < 0) break;
-            paintTile(*l.obj, layer, layer.tileAt(bestCol, bestRow), LayerCache::tileRect(bestCol, bestRow));
+            LayerCache::Tile& tile = layer.tileAt(bestCol, bestRow);
+            paintTile(*l.obj, layer, tile, tile.made ? tile.dirty : LayerCache::tileRect(bestCol, bestRow));
         }
     }
 }

@@ -28,7 +28,7 @@ constexpr int kSide = LayerCache::kSide;
 struct Scene {
     StagePtr stage = make<Stage>();
     std::shared_ptr<Sprite> floor = make<Sprite>();
-    SpritePtr figure, loop, sign, extra, button;
+    SpritePtr figure, loop, sign, extra, button, across;
     int loopFrame = 0;
 
     explicit Scene(bool cached) {
@@ -45,7 +45,8 @@ struct Scene {
             tile->setX(450.0 * i);  // overlapping by 10
             floor->addChild(tile);
         }
-        floor->addChild(box(0x6C5CE7, 480, 200, 70, 60, 0.7));  // across the tiles' boundary
+        across = box(0x6C5CE7, 480, 200, 70, 60, 0.7);  // across the tiles' boundary
+        floor->addChild(across);
         auto tree = make<Sprite>();
         tree->graphics().beginFill(0x1E8449);
         tree->graphics().drawCircle(0, 0, 40);
@@ -110,23 +111,28 @@ std::vector<Step> steps() {
 }
 
 // The layered scene drawn partially against the plain one drawn whole, step by step; returns
-// the tile copies drawn over the run.
+// the tile copies drawn over the run (-1: no such renderer here). Both renderers draw on one
+// SDL renderer (one GL context): the layered one keeps its frame in a texture of its own, the
+// plain one draws each frame whole into the window.
 int runSequence(Target kind) {
     RendererOptions layeredOptions;
+    layeredOptions.probeKeptBuffer = false;
     RendererOptions wholeOptions;
     wholeOptions.partialRedraw = false;
+    wholeOptions.present = false;
+    wholeOptions.allowPremultiplied = kind != Target::WindowStraight;
     int w = kW, h = kH;
-    auto layeredSurface = std::make_unique<Surface>(kind, w, h, layeredOptions);
-    auto wholeSurface = std::make_unique<Surface>(kind, w, h, wholeOptions);
-    if (!layeredSurface->unavailable().empty()) return -1;
+    auto surface = std::make_unique<Surface>(kind, w, h, layeredOptions);
+    if (!surface->unavailable().empty()) return -1;
+    auto whole = std::make_unique<Renderer>(surface->sdl(), wholeOptions);
     Scene layered(true), plain(false);
     int copies = 0;
     auto check = [&](const std::string& name) {
-        auto a = layeredSurface->renderer().capture(*layered.stage);
-        auto b = wholeSurface->renderer().capture(*plain.stage);
+        auto a = surface->renderer().capture(*layered.stage);
+        auto b = whole->capture(*plain.stage);
         ASSERT_TRUE(a) << a.error();
         ASSERT_TRUE(b) << b.error();
-        copies += layeredSurface->renderer().stats().last.layerTileCopies;
+        copies += surface->renderer().stats().last.layerTileCopies;
         // Equal within rounding: the layer is put on whole pixels, so edges may lie a pixel over.
         const Comparison c = compare(**a, **b, 2, 0, testName() + "_" + name);
         EXPECT_EQ(c.badPixels, 0) << "after '" << name << "': worst " << c.worstDelta << "; " << c.report;
@@ -142,8 +148,9 @@ int runSequence(Target kind) {
     // A resize: both draw the new size whole, and go on matching.
     w = 500;
     h = 380;
-    layeredSurface = std::make_unique<Surface>(kind, w, h, layeredOptions);
-    wholeSurface = std::make_unique<Surface>(kind, w, h, wholeOptions);
+    whole.reset();
+    surface = std::make_unique<Surface>(kind, w, h, layeredOptions);
+    whole = std::make_unique<Renderer>(surface->sdl(), wholeOptions);
     layered.stage->setSize(w, h);
     plain.stage->setSize(w, h);
     layered.floor->setScale(1);
@@ -240,7 +247,7 @@ TEST_F(LayerTiles, AChangeInsideDrawsAgainOnlyTheTilesItMeets) {
     EXPECT_FALSE(loop.whole);
     EXPECT_LT(loop.redrawnShare, 0.05);
     // Across the boundary at 512: both tiles there.
-    scene_.floor->getChildAt(4)->setAlpha(0.4);
+    scene_.across->setAlpha(0.4);
     const FrameStats& across = draw();
     EXPECT_EQ(across.layerTilesRedrawn, 2);
     EXPECT_FALSE(across.whole);
@@ -255,7 +262,7 @@ TEST_F(LayerTiles, AChangeInsideDrawsAgainOnlyTheTilesItMeets) {
 
 TEST_F(LayerTiles, TilesFarOutsideTheWindowAreGivenBack) {
     int made = draw().layerTilesMade;
-    for (double x = 0; x > -2950; x -= 100) {
+    for (double x = -100; x > -2950; x -= 100) {
         scene_.floor->setX(x);
         made += draw().layerTilesMade;
     }
