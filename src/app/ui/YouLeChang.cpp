@@ -107,7 +107,6 @@ void YouLeChang::initData() { BaseFloor::initData(); }
 void YouLeChang::onConstructed() {
     BaseFloor::onConstructed();
     setScrollRect(platform::Rect{0, 0, SCROLL_WIDTH, SCROLL_HEIGHT});
-    setCachedLayer(true);  // the floor scrolls as a whole: the renderer keeps it in tiles
     std::shared_ptr<platform::DisplayObjectContainer> ground;
     if (platform::library::domain().canCreate("WaiJingContainer")) {
         ground = platform::library::create<platform::DisplayObjectContainer>("WaiJingContainer");

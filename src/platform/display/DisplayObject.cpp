@@ -197,11 +197,6 @@ void DisplayObject::setCacheAsBitmap(bool v) {
     cacheAsBitmap_ = v;
     noteChange(false);
 }
-void DisplayObject::setCachedLayer(bool v) {
-    if (cachedLayer_ == v) return;
-    cachedLayer_ = v;
-    noteChange(false);
-}
 void DisplayObject::setFilters(std::vector<Filter> f) {
     const bool before = seenBefore();
     filters_ = std::move(f);

@@ -77,10 +77,6 @@ public:
     void setBlendMode(BlendMode m);
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
     void setCacheAsBitmap(bool v);
-    // A hint to the renderer: this subtree mostly moves as a whole (a scrolling floor), so
-    // it may be kept in tiles of its own and moved as such; it draws the same either way.
-    bool cachedLayer() const { return cachedLayer_; }
-    void setCachedLayer(bool v);
     const std::vector<Filter>& filters() const { return filters_; }
     void setFilters(std::vector<Filter> f);
     // The object whose shape clips this one (shown only where the mask is drawn).
@@ -207,7 +203,6 @@ private:
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool cacheAsBitmap_ = false;
-    bool cachedLayer_ = false;
     BlendMode blendMode_ = BlendMode::Normal;
     std::vector<Filter> filters_;
     std::shared_ptr<DisplayObject> mask_;

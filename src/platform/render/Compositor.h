@@ -11,17 +11,6 @@
 // and new boxes as damage. When the target keeps the last frame, only the damage is drawn
 // again (merged into a few boxes, each cleared and drawn under a clip); a whole redraw
 // happens when asked, or when the damage passes a share of the window.
-//
-// A container marked as a cached layer (DisplayObject::cachedLayer) is kept, where the
-// renderer blends premultiplied pixels, in tiles of its own (LayerCache): its subtree is
-// surveyed in layer space (its device transform without the translation, which is put on
-// whole pixels), so a node that does not change inside it keeps its key while the layer
-// moves; what changed marks the tiles it meets. Before the window's boxes are drawn, the
-// tiles they need are made or drawn again (the subtree drawn into them with the same quads),
-// and one more a frame ahead of the layer's motion; the window then gets the tiles as 1:1
-// copies. On the window the layer is one node whose box changes when it moves, plus the
-// changes inside it. While its linear part changes, its alpha is below 1 or a node inside
-// it has a blend mode that does not compose in a tile, it is drawn directly as before.
 #include <SDL.h>
 
 #include <cstdint>
@@ -29,11 +18,9 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/render/Blending.h"
 #include "platform/render/DamageRegion.h"
 #include "platform/render/DirectPicture.h"
-#include "platform/render/LayerCache.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/TextureAtlas.h"
@@ -91,41 +78,21 @@ public:
                       BlendMode mode = BlendMode::Normal);
 
 private:
-    using Drawn = DrawnNode;
-    struct SurveyedLayer {
-        const DisplayObject* obj;
-        std::shared_ptr<NodeCache> cache;
+    struct Drawn {
+        std::weak_ptr<NodeCache> cache;
+        Rect box;
     };
     struct Warm {
         const DisplayObject* obj;
         Matrix toDevice;
     };
-    // `clip`: where the node shows (empty: nowhere); `keyClip`: the clip that decides its
-    // pixels (on the window the same; in a layer only the scroll rectangles inside it, so
-    // that the part of the layer surveyed can move); `warmClip`: where its pictures are made
-    // ahead of need.
+    // `clip`: where the node shows (empty: nowhere); `warmClip`: where its pictures are
+    // made ahead of need.
     void surveyChild(const DisplayObject& obj, const Matrix& parentToDevice, double parentAlpha,
-                     const Rect& clip, const Rect& keyClip, const Rect& warmClip, uint64_t path);
+                     const Rect& clip, const Rect& warmClip, uint64_t path);
     void surveyInside(const DisplayObject& obj, const Matrix& toDevice, double alpha,
-                      const Rect& clip, const Rect& keyClip, const Rect& warmClip, uint64_t path);
+                      const Rect& clip, const Rect& warmClip, uint64_t path);
     void note(const DisplayObject& obj, const Rect& box, uint64_t key);
-    // The path part of the keys of a group's children: the group and the order of its
-    // children (a child added or removed leaves the others' keys alone).
-    uint64_t childrenPath(const DisplayObjectContainer& c, uint64_t path);
-    void addDamage(const Rect& box);
-    // Surveys a cached layer in its own space; true when it is drawn as tiles this frame
-    // (else the caller surveys its subtree on the window as usual).
-    bool surveyLayer(const DisplayObject& obj, const Matrix& toDevice, double alpha, const Rect& clip,
-                     const Rect& warmClip, uint64_t path);
-    // Layers not surveyed this frame give their tiles back.
-    void releaseUnseenLayers();
-    // Makes or draws again the tiles the boxes need, and one ahead of each layer's motion.
-    void updateLayers(const std::vector<Rect>& boxes);
-    // Draws `part` (layer space, whole pixels) of a tile from the layer's subtree.
-    bool paintTile(const DisplayObject& obj, LayerCache& layer, LayerCache::Tile& tile, Rect part);
-    void drawLayer(const DisplayObject& obj, LayerCache& layer);
-    LayerCache* tilesOf(const DisplayObject& obj);
-    double aheadMargin() const;
     void warmUp();
     void drawChild(const DisplayObject& obj, const Matrix& parentToDevice, double parentAlpha);
     void drawInside(const DisplayObject& obj, const Matrix& toDevice, double alpha);
@@ -160,17 +127,6 @@ private:
     std::vector<Rect> covers_;
     std::vector<Warm> warm_;
     Rect warmRegion_;
-    // Cached layers: the tile textures, the layer being surveyed (nullptr: the window) and
-    // its place on the device, those surveyed this frame and those that hold tiles.
-    std::shared_ptr<TilePool> tilePool_;
-    LayerCache* book_ = nullptr;
-    Matrix layerToDevice_;
-    Rect layerShown_;
-    std::vector<SurveyedLayer> layers_;
-    std::vector<std::weak_ptr<NodeCache>> tiledLayers_;
-    bool inTile_ = false;
-    // The opaque copies drawn into the tile being painted (its own pixels).
-    std::vector<Rect> tileOpaque_;
 };
 
 }  // namespace platform::render

@@ -5,11 +5,9 @@
 // keeps where the node was drawn, so that the next frame knows what to redraw.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/render/DirectPicture.h"
 #include "platform/render/FlatImage.h"
-#include "platform/render/LayerCache.h"
 #include "platform/render/LeafImage.h"
 
 namespace platform::render {
@@ -33,24 +31,11 @@ struct NodeCache {
     DirectPicture direct;
 
     // What the node drew in the last frame that reached it (for the damage of the next):
-    // its box and a key of everything that decides its pixels there; `book` is where it was
-    // drawn (nullptr: the window, else the cached layer that holds it).
-    struct Record {
-        bool recorded = false;
-        Rect box;
-        uint64_t key = 0;
-        uint64_t seenFrame = 0;
-        const void* book = nullptr;
-    };
-    // On the window, and in the layer space of the cached layer around it.
-    Record window;
-    Record inLayer;
-    // A group's children in the order of the last survey, and a count of the times their
-    // order changed (part of their keys).
-    std::vector<const DisplayObject*> order;
-    uint64_t orderEpoch = 0;
-    // The tiles of a node drawn as a cached layer.
-    std::unique_ptr<LayerCache> layer;
+    // its box on the window and a key of everything that decides its pixels there.
+    bool recorded = false;
+    Rect drawnBox;
+    uint64_t drawnKey = 0;
+    uint64_t seenFrame = 0;
     // A flattened node's signature, worked out once a frame.
     uint64_t signature = 0;
 };

@@ -22,14 +22,6 @@ struct FrameStats {
     int nearestQuads = 0;       // quads sampled 1:1
     int warmed = 0;             // tiles made ahead of need, outside the window
     int direct = 0;             // streamed pictures drawn from their own texture
-    // Cached layers (Compositor): tiles made anew, tiles drawn again where something in
-    // them changed, tile copies drawn on the window, parts of a layer drawn directly for want
-    // of their tile, and tiles held after the frame.
-    int layerTilesMade = 0;
-    int layerTilesRedrawn = 0;
-    int layerTileCopies = 0;
-    int layerDirectParts = 0;
-    int layerTilesHeld = 0;
 };
 
 struct RenderStats {
