@@ -31,7 +31,14 @@ void QuadBatch::flush() {
     if (vertices_.empty()) return;
     if (beforeDraw_) beforeDraw_(texture_);
     SDL_SetTextureBlendMode(texture_, mode_);
-    SDL_SetTextureScaleMode(texture_, nearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // A GL renderer applies a texture's scale mode at once, to the draws it has queued too:
+    // those go first.
+    const SDL_ScaleMode scale = nearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = scale;
+    if (SDL_GetTextureScaleMode(texture_, &current) != 0 || current != scale) {
+        SDL_RenderFlush(renderer_);
+        SDL_SetTextureScaleMode(texture_, scale);
+    }
     if (SDL_RenderGeometry(renderer_, texture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0) {
