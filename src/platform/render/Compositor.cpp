@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -259,11 +260,40 @@ void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, 
         }
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj)) {
-        uint64_t index = 0;
+        const uint64_t inside = childrenPath(*c, path);
         for (const auto& child : c->children()) {
-            surveyChild(*child, toDevice, alpha, inner, innerWarm, mixed(path, ++index));
+            surveyChild(*child, toDevice, alpha, inner, innerWarm, inside);
         }
     }
+}
+
+uint64_t Compositor::childrenPath(const DisplayObjectContainer& c, uint64_t path) {
+    const auto cache = cacheFor(c);
+    const auto& children = c.children();
+    bool same = cache->order.size() == children.size();
+    for (size_t i = 0; same && i < children.size(); ++i) same = cache->order[i] == children[i].get();
+    if (!same) {
+        // Children added or removed damage only their own boxes; children that changed
+        // places among the others change the drawing order of everything in the group.
+        std::unordered_map<const DisplayObject*, size_t> place;
+        for (size_t i = 0; i < children.size(); ++i) place.emplace(children[i].get(), i);
+        size_t last = 0;
+        bool first = true, kept = true;
+        for (const DisplayObject* o : cache->order) {
+            const auto it = place.find(o);
+            if (it == place.end()) continue;
+            if (!first && it->second < last) {
+                kept = false;
+                break;
+            }
+            last = it->second;
+            first = false;
+        }
+        if (!kept) ++cache->orderEpoch;
+        cache->order.clear();
+        for (const auto& child : children) cache->order.push_back(child.get());
+    }
+    return mixed(mixed(path, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&c))), cache->orderEpoch);
 }
 
 void Compositor::warmUp() {

@@ -93,6 +93,9 @@ private:
     void surveyInside(const DisplayObject& obj, const Matrix& toDevice, double alpha,
                       const Rect& clip, const Rect& warmClip, uint64_t path);
     void note(const DisplayObject& obj, const Rect& box, uint64_t key);
+    // The path part of the keys of a group's children: it changes when children change
+    // places among the others (the drawing order changes), not when one comes or goes.
+    uint64_t childrenPath(const DisplayObjectContainer& c, uint64_t path);
     void warmUp();
     void drawChild(const DisplayObject& obj, const Matrix& parentToDevice, double parentAlpha);
     void drawInside(const DisplayObject& obj, const Matrix& toDevice, double alpha);

@@ -5,6 +5,7 @@
 // keeps where the node was drawn, so that the next frame knows what to redraw.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/render/DirectPicture.h"
 #include "platform/render/FlatImage.h"
@@ -38,6 +39,10 @@ struct NodeCache {
     uint64_t seenFrame = 0;
     // A flattened node's signature, worked out once a frame.
     uint64_t signature = 0;
+    // A group's children in the order of the last survey, and a count of the times their
+    // order changed (part of their keys).
+    std::vector<const DisplayObject*> order;
+    uint64_t orderEpoch = 0;
 };
 
 }  // namespace platform::render

@@ -208,6 +208,42 @@ TEST(PartialRedraw, OpaqueTilesOnWholePixelsAreCopiedAndCoverTheClear) {
     EXPECT_LE(c.badPixels, kW * kH / 300) << "worst " << c.worstDelta << "; " << c.report;
 }
 
+// A child that comes or goes damages its own box only, not its later siblings'; children
+// that change places among the others are drawn again in their new order.
+TEST(PartialRedraw, AChildAddedDamagesItsOwnBoxAndAReorderRedrawsTheGroup) {
+    RendererOptions o;
+    o.present = false;
+    Surface surface(Target::Software, kW, kH, o);
+    auto stage = make<Stage>();
+    stage->setColor(0x8FD3F4);
+    auto row = make<Sprite>();
+    stage->addChild(row);
+    std::vector<SpritePtr> boxes;
+    for (int i = 0; i < 5; ++i) {
+        boxes.push_back(box(0x30A050 + 0x202000 * static_cast<uint32_t>(i), 20.0 + 55 * i, 120, 50, 60));
+        row->addChild(boxes.back());
+    }
+    ASSERT_TRUE(surface.renderer().render(*stage));
+    auto added = box(0xE84A5F, 30, 20, 20, 20);
+    row->addChildAt(added, 1);
+    ASSERT_TRUE(surface.renderer().render(*stage));
+    const Rect drawn = surface.renderer().stats().last.drawnBounds;
+    EXPECT_FALSE(surface.renderer().stats().last.whole);
+    EXPECT_TRUE(Rect(20, 10, 40, 40).contains(drawn.x, drawn.y) && Rect(20, 10, 40, 40).contains(drawn.right(), drawn.bottom()))
+        << "drawn " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height;
+    row->removeChild(added.get());
+    ASSERT_TRUE(surface.renderer().render(*stage));
+    EXPECT_LE(surface.renderer().stats().last.drawnBounds.bottom(), 50);
+    // The last box moved over the first, then put under it: the group's order changed.
+    boxes[4]->setPosition(40, 130);
+    ASSERT_TRUE(surface.renderer().render(*stage));
+    row->setChildIndex(boxes[4].get(), 0);
+    auto frame = frameOf(surface.renderer(), *stage);
+    ASSERT_TRUE(frame);
+    const Comparison c = compare(*frame, *reference(*stage, kW, kH), 40, 0, testName());
+    EXPECT_EQ(c.badPixels, 0) << c.report;
+}
+
 // A backdrop far wider than the window: only its tiles near the window are ever made, and
 // those still cover the clear under a change.
 TEST(PartialRedraw, AWideBackdropCoversTheClearWithTheTilesItMade) {
