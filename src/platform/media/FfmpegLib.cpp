@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
+#include "platform/core/LoadOnce.h"
 
 namespace platform::media {
 
@@ -11,14 +11,8 @@ namespace {
 #define PLATFORM_STR2(x) #x
 #define PLATFORM_STR(x) PLATFORM_STR2(x)
 
-struct Loaded {
+Result<FfmpegLib> load() {
     FfmpegLib lib;
-    bool ok = false;
-    std::string why;
-};
-
-Loaded load() {
-    Loaded l;
     // In dependency order; each stays loaded for the rest of the run.
     const char* sonames[] = {
         "libavutil.so." PLATFORM_STR(LIBAVUTIL_VERSION_MAJOR),
@@ -30,33 +24,19 @@ Loaded load() {
     for (const char* name : sonames) {
         if (!dlopen(name, RTLD_NOW | RTLD_GLOBAL)) {
             const char* err = dlerror();
-            l.why = std::string("cannot load ") + name + (err ? std::string(": ") + err : std::string());
-            return l;
+            return fail(std::string("cannot load ") + name + (err ? std::string(": ") + err : std::string()));
         }
     }
 #define PLATFORM_FFMPEG_LOOKUP(name)                                                   \
-    l.lib.name = reinterpret_cast<decltype(&::name)>(dlsym(RTLD_DEFAULT, #name));     \
-    if (!l.lib.name) {                                                                 \
-        l.why = "the video libraries have no " #name;                                  \
-        return l;                                                                      \
-    }
+    lib.name = reinterpret_cast<decltype(&::name)>(dlsym(RTLD_DEFAULT, #name));       \
+    if (!lib.name) return fail("the video libraries have no " #name);
     PLATFORM_FFMPEG_FUNCTIONS(PLATFORM_FFMPEG_LOOKUP)
 #undef PLATFORM_FFMPEG_LOOKUP
-    l.ok = true;
-    return l;
+    return lib;
 }
 
 }  // namespace
 
-const FfmpegLib* ffmpegLib(std::string* why) {
-    static std::once_flag once;
-    static Loaded loaded;
-    std::call_once(once, [] { loaded = load(); });
-    if (!loaded.ok) {
-        if (why) *why = loaded.why;
-        return nullptr;
-    }
-    return &loaded.lib;
-}
+const FfmpegLib* ffmpegLib(std::string* why) { return loadedOnce<FfmpegLib, load>(why); }
 
 }  // namespace platform::media
