@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Compositor.h"
+#include "platform/render/GlTexelOrder.h"
 #include "platform/render/PangoText.h"
 
 namespace platform {
@@ -99,6 +100,7 @@ bool Renderer::frameTexture(int w, int h) {
         partial_ = false;
         return false;
     }
+    render::useWindowTexelOrder(target_, frame_);
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
     frameW_ = w;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/GlTexelOrder.h"
 #include "platform/render/PixelOps.h"
 
 namespace platform::render {
@@ -26,6 +27,28 @@ TextureAtlas::~TextureAtlas() {
     for (Page& p : pages_) {
         if (p.texture) SDL_DestroyTexture(p.texture);
     }
+    dropSpares();
+}
+
+SDL_Texture* TextureAtlas::takeSpare(int w, int h) {
+    // One drawn this frame may still be read by the GL: updating it would wait for that.
+    auto it = std::find_if(spares_.begin(), spares_.end(), [&](const Spare& s) {
+        return s.w == w && s.h == h && s.lastUsed < frame_;
+    });
+    if (it == spares_.end()) return nullptr;
+    SDL_Texture* t = it->texture;
+    spareBytes_ -= static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    spares_.erase(it);
+    return t;
+}
+
+void TextureAtlas::dropSpares(uint64_t before) {
+    std::erase_if(spares_, [&](const Spare& s) {
+        if (s.freed >= before) return false;
+        SDL_DestroyTexture(s.texture);
+        spareBytes_ -= static_cast<size_t>(s.w) * static_cast<size_t>(s.h) * 4;
+        return true;
+    });
 }
 
 int TextureAtlas::soloCount() const {
@@ -47,6 +70,7 @@ SDL_Texture* TextureAtlas::createTexture(int w, int h) {
                                             " texture: " + SDL_GetError());
         return nullptr;
     }
+    useWindowTexelOrder(renderer_, t);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
@@ -87,7 +111,7 @@ size_t TextureAtlas::pageBytes() const {
 }
 
 size_t TextureAtlas::textureBytes() const {
-    return soloBytes_ + static_cast<size_t>(livePages_) * pageBytes();
+    return soloBytes_ + spareBytes_ + static_cast<size_t>(livePages_) * pageBytes();
 }
 
 int TextureAtlas::pageCount() const { return livePages_; }
@@ -184,8 +208,11 @@ SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
         // A texture of its own (also the way out when the pages are full this frame).
         const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
         if (soloBytes_ + bytes > limits_.soloBudget) evictIdle(false, limits_.idleFrames);
-        makeRoom(bytes);
-        SDL_Texture* t = createTexture(w, h);
+        SDL_Texture* t = takeSpare(w, h);
+        if (!t) {
+            makeRoom(bytes);
+            t = createTexture(w, h);
+        }
         if (!t) return {};
         slot.page = -1;
         slot.view = {t, {0, 0, w, h}, w, h};
@@ -212,6 +239,7 @@ SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
 
 void TextureAtlas::beginFrame(uint64_t frame) {
     frame_ = frame;
+    if (frame_ > limits_.spareFrames) dropSpares(frame_ - limits_.spareFrames);
     for (size_t i = 0; i < pages_.size(); ++i) {
         if (pages_[i].texture && pages_[i].packer.liveEntries() == 0) destroyPage(i);
     }
@@ -220,6 +248,8 @@ void TextureAtlas::beginFrame(uint64_t frame) {
 
 bool TextureAtlas::makeRoom(size_t extra) {
     if (limits_.budget == 0) return true;
+    if (textureBytes() + extra <= limits_.budget) return true;
+    dropSpares();  // unused: they go first
     if (textureBytes() + extra <= limits_.budget) return true;
     // Each own texture and each page, with the last frame any of its pictures was drawn.
     struct Unit {
@@ -250,7 +280,7 @@ bool TextureAtlas::makeRoom(size_t extra) {
         if (u.page >= 0) {
             destroyPage(static_cast<size_t>(u.page));
         } else {
-            freeSlot(u.slot);
+            freeSlot(u.slot, false);
         }
     }
     return textureBytes() + extra <= limits_.budget;
@@ -290,15 +320,21 @@ void TextureAtlas::release(SlotHandle h) {
     freeSlot(h.index);
 }
 
-void TextureAtlas::freeSlot(uint32_t index) {
+void TextureAtlas::freeSlot(uint32_t index, bool spare) {
     Slot& s = slots_[index];
     if (!s.live) return;
     if (s.page >= 0) {
         pages_[static_cast<size_t>(s.page)].packer.release(s.shelf);
     } else if (s.view.texture) {
         if (beforeChange_) beforeChange_();
-        SDL_DestroyTexture(s.view.texture);
-        soloBytes_ -= static_cast<size_t>(s.view.rect.w) * static_cast<size_t>(s.view.rect.h) * 4;
+        const size_t bytes = static_cast<size_t>(s.view.rect.w) * static_cast<size_t>(s.view.rect.h) * 4;
+        soloBytes_ -= bytes;
+        if (spare && spareBytes_ + bytes <= limits_.spareBytes) {
+            spares_.push_back({s.view.texture, s.view.rect.w, s.view.rect.h, frame_, s.lastUsed});
+            spareBytes_ += bytes;
+        } else {
+            SDL_DestroyTexture(s.view.texture);
+        }
     }
     s.live = false;
     s.view = {};
@@ -315,8 +351,9 @@ void TextureAtlas::evictIdle(bool pagedOnly, uint64_t idleFrames) {
 
 void TextureAtlas::clear() {
     for (uint32_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].live) freeSlot(i);
+        if (slots_[i].live) freeSlot(i, false);
     }
+    dropSpares();
 }
 
 }  // namespace platform::render

@@ -19,6 +19,12 @@
 // evicted, so the budget is passed by at most what those frames needed. A page left
 // with no pictures (its owners died or were released) is destroyed at the next frame's start.
 // An evicted picture's handle goes stale, and its owner makes it again when it is next drawn.
+//
+// An own texture whose picture goes is kept a while as a spare (a few, within spareBytes):
+// the next picture of the same size takes it instead of a new texture. A scrolling park
+// brings in tiles of one size as others leave, and a new texture is dear on a software GL
+// (its storage is made and cleared, twice where it is re-laid: GlTexelOrder). A spare not
+// taken within spareFrames frames is destroyed; spares count in the budget and go first.
 #include <SDL.h>
 
 #include <cstdint>
@@ -62,6 +68,10 @@ struct AtlasLimits {
     // Pictures drawn within this many frames of the current one are never evicted for the
     // budget (1: this frame and the one before).
     uint64_t keepFrames = 1;
+    // Bytes of freed own textures kept for pictures of the same size, and for how many
+    // frames (0 bytes: none kept).
+    size_t spareBytes = size_t{24} << 20;
+    uint64_t spareFrames = 60;
 };
 
 class TextureAtlas {
@@ -99,6 +109,8 @@ public:
     // Pages with a texture now.
     int pageCount() const;
     int soloCount() const;
+    // Freed own textures kept for a picture of their size.
+    int spareCount() const { return static_cast<int>(spares_.size()); }
     int liveSlots() const;
     int maxTextureSide() const { return maxSide_; }
     // Bytes of images waiting for their page's next draw.
@@ -128,7 +140,18 @@ private:
         uint64_t lastUsed = 0;
     };
 
+    struct Spare {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t freed = 0;     // the frame it was freed in
+        uint64_t lastUsed = 0;  // the last frame it was drawn in
+    };
+
     SlotHandle place(int w, int h, const uint32_t* data);
+    // A spare of w x h not drawn this frame (taken out of the spares), or nullptr.
+    SDL_Texture* takeSpare(int w, int h);
+    // Destroys the spares freed before frame `before` (all by default).
+    void dropSpares(uint64_t before = UINT64_MAX);
     bool placeOnPage(int w, int h, Slot& slot);
     SDL_Texture* createTexture(int w, int h);
     bool addPage();
@@ -137,7 +160,8 @@ private:
     // `extra` more bytes fit in the budget; false when they still do not.
     bool makeRoom(size_t extra);
     void destroyPage(size_t index);
-    void freeSlot(uint32_t index);
+    // An own texture is kept as a spare when `spare` and there is room for it.
+    void freeSlot(uint32_t index, bool spare = true);
     void store(Slot& slot, const uint32_t* data);
     size_t pageBytes() const;
 
@@ -148,6 +172,8 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     size_t soloBytes_ = 0;
+    std::vector<Spare> spares_;
+    size_t spareBytes_ = 0;
     int livePages_ = 0;
     uint64_t frame_ = 0;
     uint64_t lastClearFrame_ = UINT64_MAX;

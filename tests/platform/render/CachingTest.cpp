@@ -520,13 +520,16 @@ TEST(CachingMemory, TheTexturesOfDetachedPicturesAreReleased) {
     stage->addChild(tiles);
     ASSERT_TRUE(surface.renderer().render(*stage));
     EXPECT_GT(surface.renderer().textureBytes(), 0u);
-    // Detached and dropped (as the park drops a tile that left the window): its page and
-    // its own texture are gone by the next frame.
+    // Detached and dropped (as the park drops a tile that left the window): its page is gone
+    // by the next frame; its own texture waits a while as a spare for a picture of its size,
+    // then goes too.
     tiles->removeFromParent();
     tiles.reset();
     big.reset();
     EXPECT_EQ(surface.renderer().cachedPictures(), 0);
     ASSERT_TRUE(surface.renderer().render(*stage));
+    EXPECT_LE(surface.renderer().textureBytes(), size_t{710} * 100 * 4) << "more than the spare";
+    for (uint64_t i = 0; i <= render::AtlasLimits{}.spareFrames; ++i) surface.renderer().render(*stage);
     EXPECT_EQ(surface.renderer().textureBytes(), 0u);
 }
 

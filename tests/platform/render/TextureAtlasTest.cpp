@@ -216,3 +216,64 @@ TEST_F(Budget, APageLeftWithoutPicturesIsDestroyedAtTheNextFrame) {
 }
 
 }  // namespace
+
+class Spares : public Atlas {
+protected:
+    std::vector<uint32_t> other = std::vector<uint32_t>(600 * 600, 0xFFCC2211u);
+};
+
+TEST_F(Spares, AFreedOwnTextureIsTakenByTheNextPictureOfItsSize) {
+    TextureAtlas atlas(target.renderer());
+    atlas.beginFrame(1);
+    const SlotHandle big = add(atlas, 600, 20);
+    SDL_Texture* first = atlas.find(big)->texture;
+    atlas.beginFrame(2);
+    atlas.release(big);
+    EXPECT_EQ(atlas.spareCount(), 1);
+    EXPECT_EQ(atlas.textureBytes(), size_t{600 * 20 * 4}) << "a spare counts in the budget";
+    atlas.beginFrame(3);
+    // Another size makes a texture of its own; the same size takes the spare.
+    const SlotHandle wide = atlas.add(other.data(), 600 * 4, 600, 30, false, true);
+    EXPECT_NE(atlas.find(wide)->texture, first);
+    const SlotHandle again = atlas.add(other.data(), 600 * 4, 600, 20, false, true);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(atlas.find(again)->texture, first);
+    EXPECT_EQ(atlas.spareCount(), 0);
+    // It holds the new picture.
+    SDL_Renderer* r = target.renderer();
+    SDL_SetTextureBlendMode(first, SDL_BLENDMODE_NONE);
+    const SDL_Rect from{0, 0, 64, 20};
+    SDL_RenderCopy(r, first, &from, &from);
+    uint32_t px = 0;
+    const SDL_Rect one{5, 5, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4), 0);
+    EXPECT_EQ(px, 0xFFCC2211u);
+}
+
+TEST_F(Spares, AreNotTakenInTheFrameTheyWereDrawnAndGoWhenUnusedOrForTheBudget) {
+    TextureAtlas atlas(target.renderer());
+    atlas.beginFrame(10);
+    const SlotHandle a = add(atlas, 600, 20);
+    SDL_Texture* first = atlas.find(a)->texture;
+    atlas.release(a);  // drawn in this very frame
+    const SlotHandle b = add(atlas, 600, 20);
+    EXPECT_NE(atlas.find(b)->texture, first);
+    EXPECT_EQ(atlas.spareCount(), 1);
+    // Not taken for a while: destroyed.
+    atlas.beginFrame(10 + AtlasLimits{}.spareFrames + 1);
+    EXPECT_EQ(atlas.spareCount(), 0);
+    // Under a budget the spares go before any picture.
+    atlas.release(b);
+    ASSERT_EQ(atlas.spareCount(), 1);
+    atlas.setBudget(600 * 20 * 4);
+    const SlotHandle c = atlas.add(other.data(), 600 * 4, 600, 30, false, true);
+    ASSERT_FALSE(c.empty());
+    EXPECT_EQ(atlas.spareCount(), 0);
+    EXPECT_TRUE(atlas.find(c));
+    // Spares are not kept where none may be.
+    AtlasLimits none;
+    none.spareBytes = 0;
+    TextureAtlas plain(target.renderer(), none);
+    plain.release(add(plain, 600, 20));
+    EXPECT_EQ(plain.spareCount(), 0);
+}
