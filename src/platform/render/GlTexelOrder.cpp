@@ -1,9 +1,7 @@
 #include "platform/render/GlTexelOrder.h"
 
 #include <SDL_opengl.h>
-#include <malloc.h>
 
-#include <cstddef>
 #include <cstring>
 
 namespace platform::render {
@@ -13,10 +11,6 @@ using TexImage2D = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint
                                    const void*);
 using GetTexLevelParameteriv = void(APIENTRY*)(GLenum, GLint, GLenum, GLint*);
 using GetError = GLenum(APIENTRY*)();
-
-// Storage freed by re-laying, past which malloc gives back what it keeps. Trimming walks
-// the whole heap (5-25 ms at 64 MB on the park's scroll), so not after every texture.
-constexpr size_t kTrimAfter = size_t{64} << 20;
 
 bool isGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -50,17 +44,19 @@ bool useWindowTexelOrder(SDL_Renderer* renderer, SDL_Texture* texture) {
     if (!bind2d(texture)) return false;
     while (getError() != GL_NO_ERROR) {
     }
+    // Through one pixel first: the storage SDL made is freed before the new one is made, which
+    // then takes its place in malloc's heap (made while the old one lived, it would leave the
+    // old block kept there as a hole: the park's scroll peaked 45 MB higher).
+    texImage(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     texImage(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     const bool ok = getError() == GL_NO_ERROR;
-    SDL_GL_UnbindTexture(texture);
-    // The storage SDL made first is freed now. Left to itself, malloc keeps such blocks
-    // resident in its heap: the park's scroll peaked 30-70 MB higher.
-    static size_t freedSinceTrim = 0;
-    freedSinceTrim += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    if (freedSinceTrim >= kTrimAfter) {
-        malloc_trim(0);
-        freedSinceTrim = 0;
+    if (!ok) {
+        // Out of memory, most likely: back to SDL's own layout, at its size.
+        texImage(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+        while (getError() != GL_NO_ERROR) {
+        }
     }
+    SDL_GL_UnbindTexture(texture);
     return ok;
 }
 

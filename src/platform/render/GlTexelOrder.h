@@ -6,9 +6,7 @@
 // copy or blend fast path for them. Asked for as unsized RGBA with B,G,R,A pixels, the same
 // texture is stored B,G,R,A: the same eight bits a channel, drawn at about two thirds of the
 // processor time (a filtered, blended window of it: 24 ms against 39 on one thread).
-//
-// Re-laying frees the storage SDL made for the texture; once 64 MB of it gathered, malloc is
-// asked to give back what it keeps of freed blocks.
+
 #include <SDL.h>
 
 namespace platform::render {
