@@ -42,8 +42,11 @@ bool useWindowTexelOrder(SDL_Renderer* renderer, SDL_Texture* texture) {
     // SDL queues its draws: the ones still queued must not see the texture change.
     SDL_RenderFlush(renderer);
     if (!bind2d(texture)) return false;
-    while (getError() != GL_NO_ERROR) {
-    }
+    const auto clearErrors = [&] {
+        while (getError() != GL_NO_ERROR) {
+        }
+    };
+    clearErrors();
     // Through one pixel first: the storage SDL made is freed before the new one is made, which
     // then takes its place in malloc's heap (made while the old one lived, it would leave the
     // old block kept there as a hole: the park's scroll peaked 45 MB higher).
@@ -53,8 +56,7 @@ bool useWindowTexelOrder(SDL_Renderer* renderer, SDL_Texture* texture) {
     if (!ok) {
         // Out of memory, most likely: back to SDL's own layout, at its size.
         texImage(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-        while (getError() != GL_NO_ERROR) {
-        }
+        clearErrors();
     }
     SDL_GL_UnbindTexture(texture);
     return ok;

@@ -9,6 +9,13 @@
 
 namespace platform::render {
 
+namespace {
+
+// Bytes of a w x h texture, four a pixel.
+size_t bytesOf(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
+
+}  // namespace
+
 TextureAtlas::TextureAtlas(SDL_Renderer* renderer, AtlasLimits limits)
     : renderer_(renderer), limits_(limits) {
     SDL_RendererInfo info{};
@@ -37,7 +44,7 @@ SDL_Texture* TextureAtlas::takeSpare(int w, int h) {
     });
     if (it == spares_.end()) return nullptr;
     SDL_Texture* t = it->texture;
-    spareBytes_ -= static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    spareBytes_ -= bytesOf(w, h);
     spares_.erase(it);
     return t;
 }
@@ -46,7 +53,7 @@ void TextureAtlas::dropSpares(uint64_t before) {
     std::erase_if(spares_, [&](const Spare& s) {
         if (s.freed >= before) return false;
         SDL_DestroyTexture(s.texture);
-        spareBytes_ -= static_cast<size_t>(s.w) * static_cast<size_t>(s.h) * 4;
+        spareBytes_ -= bytesOf(s.w, s.h);
         return true;
     });
 }
@@ -107,7 +114,7 @@ size_t TextureAtlas::pendingBytes() const {
 }
 
 size_t TextureAtlas::pageBytes() const {
-    return static_cast<size_t>(limits_.pageSize) * static_cast<size_t>(limits_.pageSize) * 4;
+    return bytesOf(limits_.pageSize, limits_.pageSize);
 }
 
 size_t TextureAtlas::textureBytes() const {
@@ -120,7 +127,7 @@ size_t TextureAtlas::drawnBytes() const {
     size_t n = 0;
     for (const Slot& s : slots_) {
         if (s.live && s.lastUsed == frame_) {
-            n += static_cast<size_t>(s.view.rect.w) * static_cast<size_t>(s.view.rect.h) * 4;
+            n += bytesOf(s.view.rect.w, s.view.rect.h);
         }
     }
     return n;
@@ -206,7 +213,7 @@ SlotHandle TextureAtlas::place(int w, int h, const uint32_t* data) {
     }
     if (!placed) {
         // A texture of its own (also the way out when the pages are full this frame).
-        const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        const size_t bytes = bytesOf(w, h);
         if (soloBytes_ + bytes > limits_.soloBudget) evictIdle(false, limits_.idleFrames);
         SDL_Texture* t = takeSpare(w, h);
         if (!t) {
@@ -327,7 +334,7 @@ void TextureAtlas::freeSlot(uint32_t index, bool spare) {
         pages_[static_cast<size_t>(s.page)].packer.release(s.shelf);
     } else if (s.view.texture) {
         if (beforeChange_) beforeChange_();
-        const size_t bytes = static_cast<size_t>(s.view.rect.w) * static_cast<size_t>(s.view.rect.h) * 4;
+        const size_t bytes = bytesOf(s.view.rect.w, s.view.rect.h);
         soloBytes_ -= bytes;
         if (spare && spareBytes_ + bytes <= limits_.spareBytes) {
             spares_.push_back({s.view.texture, s.view.rect.w, s.view.rect.h, frame_, s.lastUsed});
