@@ -127,12 +127,14 @@ struct Run {
         uint64_t renders;
         uint64_t drawn;
         double redrawnShare;
+        // Pixels the quads cover a frame, in windows: blended and copied.
+        double blended, copied;
     };
     Figure measure(double seconds) {
         const uint64_t renders0 = renders, drawn0 = renderer ? renderer->stats().framesDrawn : 0;
         const double c0 = cpuSeconds();
         const auto t0 = Clock::now();
-        double shareSum = 0;
+        double shareSum = 0, blendedSum = 0, copiedSum = 0;
         uint64_t shareN = 0;
         auto& loop = session->loop();
         const auto end = t0 + std::chrono::duration<double>(seconds);
@@ -144,6 +146,8 @@ struct Run {
                 loop.runDueFrame(now);
                 if (renderer && renderer->stats().framesDrawn != before) {
                     shareSum += renderer->stats().last.redrawnShare;
+                    blendedSum += renderer->stats().last.blendedPixels;
+                    copiedSum += renderer->stats().last.copiedPixels;
                     ++shareN;
                 }
                 continue;
@@ -154,7 +158,9 @@ struct Run {
         const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
         return {100.0 * (cpuSeconds() - c0) / wall, renders - renders0,
                 (renderer ? renderer->stats().framesDrawn : 0) - drawn0,
-                shareN ? shareSum / static_cast<double>(shareN) : 0};
+                shareN ? shareSum / static_cast<double>(shareN) : 0,
+                shareN ? blendedSum / static_cast<double>(shareN) / (kW * kH) : 0,
+                shareN ? copiedSum / static_cast<double>(shareN) / (kW * kH) : 0};
     }
 
     // The kept frame against one drawn whole by a new renderer: pixels that differ by more
@@ -205,9 +211,11 @@ void stopClips(DisplayObject& obj) {
 }
 
 void report(const char* target, const char* scene, const Run::Figure& f, long badPixels) {
-    std::printf("%-13s %-8s cpu %6.1f %%  frames rendered %4llu  composited %4llu  redrawn %5.1f %% of the window  kept frame off by %ld px\n",
+    std::printf("%-13s %-8s cpu %6.1f %%  frames rendered %4llu  composited %4llu  redrawn %5.1f %% of the window"
+                "  pixels blended %.2f, copied %.2f windows a frame  kept frame off by %ld px\n",
                 target, scene, f.cpuPercent, static_cast<unsigned long long>(f.renders),
-                static_cast<unsigned long long>(f.drawn), 100 * f.redrawnShare, badPixels);
+                static_cast<unsigned long long>(f.drawn), 100 * f.redrawnShare, f.blended, f.copied,
+                badPixels);
     std::fflush(stdout);
 }
 

@@ -37,6 +37,7 @@ public:
     bool hitContent(double localX, double localY) const override;
     std::optional<Rect> ownBounds() const override;
     bool contentIsPixels() const override { return true; }
+    const BitmapData* contentPixels() const override { return bitmapData().get(); }
     void pixelsUploaded() const override;
 
 private:

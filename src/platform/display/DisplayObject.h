@@ -19,6 +19,7 @@
 
 namespace platform {
 
+class BitmapData;
 class DisplayObjectContainer;
 class Stage;
 
@@ -160,6 +161,9 @@ public:
     // Whether the own content is a grid of pixels on whole units (a bitmap), which the
     // renderer may copy 1:1 without smoothing its edges.
     virtual bool contentIsPixels() const { return false; }
+    // The own content's pixels, where it is a bitmap drawn as it is (premultiplied, one
+    // unit a pixel from the origin): the renderer may copy them instead of drawing them.
+    virtual const BitmapData* contentPixels() const { return nullptr; }
     // The renderer holds the whole own content in its textures now (every tile at the
     // current scale); content that can be made again may let its pixels go.
     virtual void pixelsUploaded() const {}

@@ -324,6 +324,19 @@ void Compositor::emit(const SlotView& view, const SDL_FRect& src, const Point (&
         ++stats_.opaqueQuads;
     }
     if (nearest) ++stats_.nearestQuads;
+    {
+        const Point u = corners[1] - corners[0], v = corners[3] - corners[0];
+        const double area = std::abs(u.x * v.y - u.y * v.x);
+        const double l = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const double r = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const double t = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        const double b = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        const double bw = std::max(0.0, std::min(r, clip_.right()) - std::max(l, clip_.x));
+        const double bh = std::max(0.0, std::min(b, clip_.bottom()) - std::max(t, clip_.y));
+        const double box = (r - l) * (b - t);
+        const double shown = box > 0 ? area * bw * bh / box : 0;
+        (*sdlMode == SDL_BLENDMODE_NONE ? stats_.copiedPixels : stats_.blendedPixels) += shown;
+    }
     const SDL_Color tint = blending_.tint(alpha, mode);
     if (software_ && emitSoftware(view, src, corners, *sdlMode, tint)) return;
     batch_.add(view.texture, *sdlMode, corners, src, view.texW, view.texH, tint, nearest);

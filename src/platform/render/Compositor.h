@@ -40,6 +40,9 @@ struct ComposeOptions {
     double warmMargin = 0;
     // ...at most this many pixels of them a frame.
     double warmPixels = 0;
+    // On a GL renderer, pictures with blank or opaque parts are drawn block by block
+    // (LeafImage.h).
+    bool blocks = true;
 };
 
 class Compositor {
@@ -68,6 +71,10 @@ public:
     // The whole target, in device pixels.
     const Rect& view() const { return view_; }
     uint64_t frame() const { return frame_; }
+    // SDL's software renderer (it places copies at whole pixels and turns them itself).
+    bool software() const { return software_; }
+    // Whether pictures go block by block this frame.
+    bool drawsBlocks() const { return options_.blocks && !software_; }
 
     // Queues a quad showing `src` (texture pixels) of a slot; `nearest` samples it 1:1,
     // `opaque` (with alpha 1 and the normal mode) copies it without blending.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "platform/display/BitmapData.h"
 #include "platform/render/Compositor.h"
 #include "platform/render/ScaleBucket.h"
 
@@ -19,15 +21,58 @@ Point corner(const Matrix& m, double x, double y) { return m.apply(Point{x, y});
 
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
-// Whether every pixel of the w x h block at (x, y) of an ARGB32 image has alpha `a`.
-bool allAlpha(const unsigned char* data, int stride, int x, int y, int w, int h, uint32_t a) {
+// The AND and the OR of the w x h pixels at (x, y) of an ARGB32 image (a loop the compiler
+// can run on vectors: scanning every tile made is not free).
+struct Bits {
+    uint32_t all = ~0u, any = 0;
+};
+Bits scan(const unsigned char* data, int stride, int x, int y, int w, int h) {
+    Bits b;
     for (int row = y; row < y + h; ++row) {
         const auto* px = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(row) * stride) + x;
+        uint32_t all = ~0u, any = 0;
         for (int i = 0; i < w; ++i) {
-            if ((px[i] >> 24) != a) return false;
+            all &= px[i];
+            any |= px[i];
+        }
+        b.all &= all;
+        b.any |= any;
+    }
+    return b;
+}
+
+// Whether every pixel of the w x h block at (x, y) of an ARGB32 image has alpha `a` (0 or
+// 0xFF).
+bool allAlpha(const unsigned char* data, int stride, int x, int y, int w, int h, uint32_t a) {
+    if (w <= 0 || h <= 0) return true;
+    const Bits b = scan(data, stride, x, y, w, h);
+    return a == 0 ? (b.any >> 24) == 0 : (b.all >> 24) == 0xFF;
+}
+
+// The kinds of the blocks of a tile of `w` x `h` texels held in an ARGB32 image with a
+// one-texel ring around it; none when every block is mixed.
+template <typename Block>
+std::vector<Block> blockKinds(const unsigned char* data, int stride, int w, int h, int side,
+                              int& cols) {
+    cols = (w + side - 1) / side;
+    const int rows = (h + side - 1) / side;
+    std::vector<Block> kinds(static_cast<size_t>(cols) * static_cast<size_t>(rows), Block::Mixed);
+    bool any = false;
+    for (int r = 0; r < rows; ++r) {
+        for (int k = 0; k < cols; ++k) {
+            // The block's texels and the ring of texels around it (image x = texel + 1).
+            const int x0 = k * side, y0 = r * side;
+            const int x1 = std::min(w, x0 + side) + 2, y1 = std::min(h, y0 + side) + 2;
+            const Bits b = scan(data, stride, x0, y0, x1 - x0, y1 - y0);
+            const bool blank = (b.any >> 24) == 0, opaque = (b.all >> 24) == 0xFF;
+            if (blank || opaque) {
+                kinds[static_cast<size_t>(r * cols + k)] = blank ? Block::Blank : Block::Opaque;
+                any = true;
+            }
         }
     }
-    return true;
+    if (!any) kinds.clear();
+    return kinds;
 }
 
 }  // namespace
@@ -72,8 +117,10 @@ void LeafImage::reset(Compositor& c, const DisplayObject& obj, const Rect& own,
     pad_ = obj.contentIsPixels() && stepX == 0 && stepY == 0 ? 0 : 1;
     // When the object is shown unrotated at exactly the raster scale, its pixels are placed
     // on the device grid, so that the picture is as sharp as drawing it directly.
+    // Pixels shown at their own size need no such shift: they are copied as they are, and
+    // go on whole pixels (or are filtered) where they are drawn.
     double fx = 0, fy = 0;
-    if (std::abs(toDevice.b) < 1e-9 && std::abs(toDevice.c) < 1e-9 &&
+    if (pad_ > 0 && std::abs(toDevice.b) < 1e-9 && std::abs(toDevice.c) < 1e-9 &&
         std::abs(toDevice.a - scaleX_) < 1e-9 && std::abs(toDevice.d - scaleY_) < 1e-9) {
         fx = toDevice.tx - std::floor(toDevice.tx);
         fy = toDevice.ty - std::floor(toDevice.ty);
@@ -95,21 +142,46 @@ LeafImage::Tile LeafImage::rasterise(Compositor& c, const DisplayObject& obj, in
     // One pixel more on each side, drawn from the neighbouring content, so that tiles meet
     // without seams when filtered.
     const int w = x1 - x0 + 2, h = y1 - y0 + 2;
+    ++c.frameStats().rasterised;
     cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(img);
         return {};
     }
-    cairo_t* cr = cairo_create(img);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, scaleX_, 0, 0, scaleY_, offsetX_ - (x0 - 1), offsetY_ - (y0 - 1));
-    cairo_set_matrix(cr, &m);
-    obj.drawContent(cr, 1.0);
-    cairo_destroy(cr);
-    cairo_surface_flush(img);
-    ++c.frameStats().rasterised;
-    const auto* data = cairo_image_surface_get_data(img);
+    auto* out = cairo_image_surface_get_data(img);
     const int stride = cairo_image_surface_get_stride(img);
+    // A bitmap at its own size on whole pixels is copied: drawing it would give the same
+    // pixels, dearer.
+    const BitmapData* pixels = obj.contentPixels();
+    if (pixels && scaleX_ == 1 && scaleY_ == 1 && offsetX_ == 0 && offsetY_ == 0) {
+        // Surface pixel (sx, sy) shows bitmap pixel (x0 - 1 + sx, y0 - 1 + sy); the rest is
+        // clear.
+        const int fromX = std::max(0, x0 - 1), toX = std::min(pixels->width(), x1 + 1);
+        const int fromY = std::max(0, y0 - 1), toY = std::min(pixels->height(), y1 + 1);
+        for (int y = fromY; y < toY && fromX < toX; ++y) {
+            std::memcpy(out + static_cast<ptrdiff_t>(y - y0 + 1) * stride + static_cast<ptrdiff_t>(fromX - x0 + 1) * 4,
+                        pixels->pixels() + static_cast<size_t>(y) * static_cast<size_t>(pixels->stride() / 4) +
+                            static_cast<size_t>(fromX),
+                        static_cast<size_t>(toX - fromX) * sizeof(uint32_t));
+        }
+        cairo_surface_mark_dirty(img);
+    } else {
+        cairo_t* cr = cairo_create(img);
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, scaleX_, 0, 0, scaleY_, offsetX_ - (x0 - 1), offsetY_ - (y0 - 1));
+        cairo_set_matrix(cr, &m);
+        obj.drawContent(cr, 1.0);
+        cairo_destroy(cr);
+        cairo_surface_flush(img);
+    }
+    const Tile tile = finishTile(c, reinterpret_cast<const uint32_t*>(out), stride, w, h, x0, y0, x1, y1);
+    cairo_surface_destroy(img);
+    return tile;
+}
+
+LeafImage::Tile LeafImage::finishTile(Compositor& c, const uint32_t* pixels,
+                                      int stride, int w, int h, int x0, int y0, int x1, int y1) {
+    const auto* data = reinterpret_cast<const unsigned char*>(pixels);
     Tile tile;
     // The pad at the picture's edges that this tile holds (surface pixel = image pixel -
     // x0 + 1, inside the seam ring).
@@ -124,8 +196,10 @@ LeafImage::Tile LeafImage::rasterise(Compositor& c, const DisplayObject& obj, in
                   allAlpha(data, stride, w - 1 - tile.padRight, 1, tile.padRight, h - 2, 0) &&
                   allAlpha(data, stride, 1, 1, w - 2, tile.padTop, 0) &&
                   allAlpha(data, stride, 1, h - 1 - tile.padBottom, w - 2, tile.padBottom, 0);
-    tile.slot = c.upload(reinterpret_cast<const uint32_t*>(data), stride, w, h, false);
-    cairo_surface_destroy(img);
+    // SDL's software renderer would round each block's place on its own (and turn each one
+    // as a copy of its own), so there a tile is drawn whole.
+    if (!c.software()) tile.blocks = blockKinds<Block>(data, stride, w - 2, h - 2, kBlockSide, tile.blockCols);
+    tile.slot = c.upload(pixels, stride, w, h, false);
     if (tile.slot.empty()) return {};
     return tile;
 }
@@ -222,6 +296,10 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
             // Opaque pixels shown unscaled go on whole pixels even while moving by fractions.
             const Matrix& at = tile.opaque && pad_ == 0 ? pixelSnapped : toDev;
             const bool copy = tile.opaque && (nearest || landsOnWholePixels(at));
+            if (!copy && !tile.blocks.empty() && c.drawsBlocks()) {
+                drawBlocks(c, tile, *view, box, at, alpha, nearest);
+                continue;
+            }
             // A copied tile leaves out its blank pad.
             const double dl = copy ? tile.padLeft : 0, dt = copy ? tile.padTop : 0;
             box = {box.x + dl, box.y + dt, box.width - dl - (copy ? tile.padRight : 0),
@@ -233,6 +311,46 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
                                 static_cast<float>(view->rect.y + 1 + dt),
                                 static_cast<float>(box.width), static_cast<float>(box.height)};
             c.emit(*view, src, q, BlendMode::Normal, alpha, nearest || copy, copy);
+        }
+    }
+}
+
+void LeafImage::drawBlocks(Compositor& c, const Tile& tile, const SlotView& view, const Rect& box,
+                           const Matrix& at, double alpha, bool nearest) const {
+    const Rect& clip = c.clip();
+    const int cols = tile.blockCols;
+    const int rows = static_cast<int>(tile.blocks.size()) / cols;
+    // Unturned, a row's neighbouring blocks of one kind go as one quad; turned, every block
+    // is a quad of its own, so that neighbours share whole edges and meet without cracks.
+    const bool turned = std::abs(at.b) > 1e-9 || std::abs(at.c) > 1e-9;
+    // The opaque blocks first: the two kinds never overlap, and each is one batch.
+    for (const Block kind : {Block::Opaque, Block::Mixed}) {
+        for (int r = 0; r < rows; ++r) {
+            const Block* row = tile.blocks.data() + static_cast<ptrdiff_t>(r) * cols;
+            for (int k = 0; k < cols;) {
+                if (row[k] != kind) {
+                    ++k;
+                    continue;
+                }
+                int end = k + 1;
+                while (!turned && end < cols && row[end] == kind) ++end;
+                const double x0 = box.x + k * kBlockSide;
+                const double x1 = std::min(box.right(), box.x + end * kBlockSide);
+                const double y0 = box.y + r * kBlockSide;
+                const double y1 = std::min(box.bottom(), box.y + (r + 1) * kBlockSide);
+                k = end;
+                const Point q[4] = {corner(at, x0, y0), corner(at, x1, y0), corner(at, x1, y1),
+                                    corner(at, x0, y1)};
+                const double left = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
+                const double top = std::min({q[0].y, q[1].y, q[2].y, q[3].y});
+                const double right = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+                const double bottom = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+                if (!Rect{left - 1, top - 1, right - left + 2, bottom - top + 2}.intersects(clip)) continue;
+                const SDL_FRect src{static_cast<float>(view.rect.x + 1 + (x0 - box.x)),
+                                    static_cast<float>(view.rect.y + 1 + (y0 - box.y)),
+                                    static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+                c.emit(view, src, q, BlendMode::Normal, alpha, nearest, kind == Block::Opaque);
+            }
         }
     }
 }

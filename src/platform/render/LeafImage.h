@@ -10,6 +10,11 @@
 // picture). Pixel content (bitmaps) shown at scale 1 has no pad at all; its opaque tiles are
 // placed on the nearest whole pixels also while it moves by fractions (a background
 // scrolling under the scene), so that they are always copied 1:1.
+//
+// On a GL renderer, a tile with blank or opaque parts, drawn any other way, is drawn block
+// by block: blank blocks are left out and opaque ones go without blending, so that a wheel's
+// spokes or a character do not cost the pixels of their whole box. A block's kind counts the
+// texel around it too, which filtering reads.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -24,6 +29,9 @@ class Compositor;
 class LeafImage {
 public:
     static constexpr int kTileSide = 1024;
+    // The side of the blocks a tile's quads are cut into where it has blank or opaque
+    // parts (texels).
+    static constexpr int kBlockSide = 32;
 
     // Draws the object's content (whose own bounds are `own`) with `toDevice` at `alpha`.
     void draw(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
@@ -47,8 +55,12 @@ public:
     int stepY() const { return stepY_; }
 
 private:
+    enum class Block : uint8_t { Blank, Mixed, Opaque };
     struct Tile {
         SlotHandle slot;
+        // The kinds of the tile's blocks, row by row; none when every block is mixed.
+        std::vector<Block> blocks;
+        int blockCols = 0;
         // Opaque inside the blank pad at the picture's edges, and the pad is clear: drawn
         // 1:1 without the pad, it can be copied without blending.
         bool opaque = false;
@@ -58,6 +70,14 @@ private:
     void reset(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
                int stepX, int stepY);
     Tile rasterise(Compositor& c, const DisplayObject& obj, int col, int row);
+    // The tile's kinds and its upload, from its w x h pixels (the seam ring included) for
+    // picture pixels [x0, x1) x [y0, y1).
+    Tile finishTile(Compositor& c, const uint32_t* pixels, int stride, int w, int h, int x0, int y0,
+                    int x1, int y1);
+    // Emits the tile's blocks that are not blank: `box` is the tile in picture pixels, `at`
+    // takes them to the device.
+    void drawBlocks(Compositor& c, const Tile& tile, const SlotView& view, const Rect& box,
+                    const Matrix& at, double alpha, bool nearest) const;
     Matrix pixelToDevice(const Matrix& toDevice) const;
     // Tells the object when every tile is in the atlas.
     void noteUploaded(Compositor& c, const DisplayObject& obj);

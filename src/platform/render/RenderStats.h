@@ -22,6 +22,10 @@ struct FrameStats {
     int nearestQuads = 0;       // quads sampled 1:1
     int warmed = 0;             // tiles made ahead of need, outside the window
     int direct = 0;             // streamed pictures drawn from their own texture
+    // Pixels the quads cover inside the boxes drawn (turned ones estimated from their
+    // bounding boxes), blended and copied.
+    double blendedPixels = 0;
+    double copiedPixels = 0;
 };
 
 struct RenderStats {

@@ -61,6 +61,9 @@ struct RendererOptions {
     size_t mapBlocksFrom = 0;
     // Draw only what changed (see above).
     bool partialRedraw = true;
+    // On a GL renderer, leave out the blank blocks of the pictures and copy their opaque
+    // ones without blending (LeafImage.h); false: every tile is one quad.
+    bool blockDrawing = true;
     // Look for a presented GL buffer that survives presents (false: keep the frame in a
     // texture there without looking).
     bool probeKeptBuffer = true;

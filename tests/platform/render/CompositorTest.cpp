@@ -208,6 +208,58 @@ std::vector<Scene> scenes() {
              st.addChild(turned);
          },
          {{55, 55, 0xE84A5F}, {85, 85, 0x2E86DE}, {85, 55, 0xC7E9FA, 4}}},
+        // Pixels at their own size are copied into the tiles, also across a tile's seam
+        // (the bitmap is wider than a tile); at a fraction of a pixel or a little scaled
+        // they are filtered where they are drawn.
+        {"BitmapsAtTheirOwnSize",
+         [](Stage& st) {
+             auto stripes = std::make_shared<BitmapData>(1100, 30, true, 0);
+             for (int x = 0; x < 1100; x += 20) {
+                 stripes->fillRect(Rect{static_cast<double>(x), 0, 10, 30}, 0xFFE84A5F);
+                 stripes->fillRect(Rect{static_cast<double>(x + 10), 0, 10, 30}, 0xFF2E86DE);
+             }
+             stripes->fillRect(Rect{1000, 0, 40, 30}, 0xFF1DD1A1);  // the seam at 1024
+             auto whole = make<Bitmap>(stripes);
+             whole->setPosition(-900, 10);
+             st.addChild(whole);
+             auto scaled = make<Bitmap>(stripes);
+             scaled->setPosition(-900, 50);
+             scaled->setScaleX(1.03);
+             st.addChild(scaled);
+             auto data = std::make_shared<BitmapData>(40, 40, true, 0);
+             data->fillRect(Rect{0, 0, 20, 40}, 0xFFFECA57);
+             data->fillRect(Rect{20, 0, 20, 40}, 0x80FFFFFF);
+             auto half = make<Bitmap>(data);
+             half->setPosition(60.5, 120.25);
+             st.addChild(half);
+         },
+         {{125, 25, 0x1DD1A1}, {95, 25, 0x2E86DE}, {135, 65, 0x1DD1A1}, {70, 140, 0xFECA57},
+          {90, 140, 0xC7E9FA, 4}}},
+        // Turned pictures with blank and opaque parts: a ring (blank inside), a solid box and
+        // the same box faded. Left out or copied in blocks on a GL renderer, they match the
+        // direct drawing, without cracks between the blocks.
+        {"TurnedPicturesWithBlankAndOpaqueParts",
+         [](Stage& st) {
+             auto ring = make<Sprite>();
+             ring->graphics().lineStyle(6, 0x2D3436);
+             ring->graphics().drawCircle(0, 0, 55);
+             ring->setPosition(70, 70);
+             ring->setRotation(20);
+             st.addChild(ring);
+             // Boxes turned about their middles.
+             auto solid = make<Sprite>();
+             solid->addChild(box(0xE84A5F, -50, -35, 100, 70));
+             solid->setPosition(170, 70);
+             solid->setRotation(33);
+             st.addChild(solid);
+             auto faded = make<Sprite>();
+             faded->addChild(box(0xE84A5F, -50, -30, 100, 60, 0.5));
+             faded->setPosition(120, 160);
+             faded->setRotation(-12);
+             faded->setScale(0.9);
+             st.addChild(faded);
+         },
+         {{70, 70, kSky}, {170, 70, 0xE84A5F}, {120, 160, 0xBC8EAA, 4}}},
         {"BlendModesOnTheStage",
          [](Stage& st) {
              st.setColor(0x808080);

@@ -1,0 +1,137 @@
+// On a GL renderer, pictures with blank or opaque parts go block by block: blank blocks are
+// left out and opaque ones are copied without blending. The frame must be the one drawn with
+// every tile as one quad: no crack between blocks, no edge lost or darkened where filtering
+// reads a neighbouring block, faded pictures still blended.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "RenderFixture.h"
+
+namespace rendertest {
+namespace {
+
+constexpr int kW = 260, kH = 200;
+
+struct Case {
+    const char* name;
+    std::function<void(Stage&)> build;
+};
+
+SpritePtr turnedAboutItsMiddle(DisplayObjectPtr child, double x, double y, double degrees, double scale = 1) {
+    auto s = make<Sprite>();
+    s->addChild(std::move(child));
+    s->setPosition(x, y);
+    s->setRotation(degrees);
+    s->setScale(scale);
+    return s;
+}
+
+std::vector<Case> cases() {
+    return {
+        {"TurnedSolidBox",
+         [](Stage& st) { st.addChild(turnedAboutItsMiddle(box(0xE84A5F, -80, -50, 160, 100), 130, 100, 33)); }},
+        {"TurnedRing",
+         [](Stage& st) {
+             auto ring = make<Sprite>();
+             ring->graphics().lineStyle(7, 0x2D3436);
+             ring->graphics().drawCircle(0, 0, 80);
+             st.addChild(turnedAboutItsMiddle(ring, 130, 100, 17, 1.1));
+         }},
+        {"FadedTurnedBox",
+         [](Stage& st) {
+             // Its opaque blocks are blended all the same.
+             auto faded = turnedAboutItsMiddle(box(0x1DD1A1, -80, -50, 160, 100), 130, 100, -21, 0.9);
+             faded->setAlpha(0.5);
+             st.addChild(faded);
+         }},
+        {"ScaledUnturnedShapes",
+         [](Stage& st) {
+             // Unturned, a row's blocks of one kind go as one quad.
+             auto s = make<Sprite>();
+             s->graphics().beginFill(0xFECA57);
+             s->graphics().drawRect(0, 0, 90, 70);
+             s->graphics().drawCircle(150, 40, 35);
+             s->graphics().endFill();
+             s->setPosition(10.3, 20.6);
+             s->setScale(1.17);
+             st.addChild(s);
+         }},
+        {"EdgesOnBlockSeams",
+         [](Stage& st) {
+             // Drawn 1:1 into its picture (one blank pixel of pad, blocks of 32): the second
+             // rectangle starts on a block's first pixel, after a blank block, and ends half
+             // a pixel into the next block, after an opaque one. Filtering reads across both
+             // seams.
+             auto s = make<Sprite>();
+             s->graphics().beginFill(0x6C5CE7);
+             s->graphics().drawRect(0, 0, 10, 90);
+             s->graphics().drawRect(63, 0, 32.5, 90);
+             s->graphics().endFill();
+             st.addChild(turnedAboutItsMiddle(s, 80, 40, 9, 1.3));
+             auto flat = make<Sprite>();
+             flat->graphics().beginFill(0x6C5CE7);
+             flat->graphics().drawRect(0, 0, 10, 60);
+             flat->graphics().drawRect(63, 0, 32.5, 60);
+             flat->graphics().endFill();
+             flat->setPosition(120.4, 120.7);
+             flat->setScale(1.15);
+             st.addChild(flat);
+         }},
+        {"OverlappingTurnedBoxes",
+         [](Stage& st) {
+             st.addChild(turnedAboutItsMiddle(box(0x2E86DE, -70, -40, 140, 80), 100, 90, 40));
+             auto over = turnedAboutItsMiddle(box(0xE84A5F, -70, -40, 140, 80), 160, 110, -25);
+             over->setAlpha(0.7);
+             st.addChild(over);
+         }},
+    };
+}
+
+struct Drawn {
+    BitmapDataPtr frame;
+    FrameStats stats;
+};
+
+Drawn draw(const Case& c, bool blocks) {
+    RendererOptions o;
+    o.blockDrawing = blocks;
+    Surface surface(Target::Window, kW, kH, o);
+    if (!surface.unavailable().empty()) return {};
+    auto stage = make<Stage>();
+    stage->setColor(0x8FD3F4);
+    c.build(*stage);
+    auto frame = frameOf(surface.renderer(), *stage);
+    return {frame, surface.renderer().stats().last};
+}
+
+class BlockDrawing : public ::testing::TestWithParam<int> {};
+
+TEST_P(BlockDrawing, DrawsTheFrameOfWholeTiles) {
+    const Case c = cases()[static_cast<size_t>(GetParam())];
+    {
+        Surface probe(Target::Window, 8, 8);
+        if (!probe.unavailable().empty()) GTEST_SKIP() << probe.unavailable();
+    }
+    const Drawn whole = draw(c, false);
+    const Drawn blocks = draw(c, true);
+    ASSERT_TRUE(whole.frame && blocks.frame);
+    EXPECT_GT(blocks.stats.quads, whole.stats.quads) << c.name << ": not drawn by blocks";
+    // Only the interpolation of texture places may differ (by rounding).
+    const Comparison cmp = compare(*blocks.frame, *whole.frame, 2, 0, testName());
+    EXPECT_EQ(cmp.badPixels, 0) << c.name << ": worst " << cmp.worstDelta << "; " << cmp.report;
+    int differ = 0;
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) differ += rgb(*blocks.frame, x, y) != rgb(*whole.frame, x, y) ? 1 : 0;
+    }
+    EXPECT_LE(differ, kW * kH / 200) << c.name;
+}
+
+std::string caseName(const ::testing::TestParamInfo<int>& info) {
+    return cases()[static_cast<size_t>(info.param)].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlockDrawing, ::testing::Range(0, static_cast<int>(cases().size())), caseName);
+
+}  // namespace
+}  // namespace rendertest
