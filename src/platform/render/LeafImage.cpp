@@ -49,14 +49,11 @@ bool allAlpha(const unsigned char* data, int stride, int x, int y, int w, int h,
     return a == 0 ? (b.any >> 24) == 0 : (b.all >> 24) == 0xFF;
 }
 
-// The kinds of the blocks of a tile of `w` x `h` texels held in an ARGB32 image with a
-// one-texel ring around it; none when every block is mixed.
+// Writes the kinds of the blocks of a tile of `w` x `h` texels held in an ARGB32 image with
+// a one-texel ring around it into `kinds` (row by row); false when every block is mixed.
 template <typename Block>
-std::vector<Block> blockKinds(const unsigned char* data, int stride, int w, int h, int side,
-                              int& cols) {
-    cols = (w + side - 1) / side;
-    const int rows = (h + side - 1) / side;
-    std::vector<Block> kinds(static_cast<size_t>(cols) * static_cast<size_t>(rows), Block::Mixed);
+bool blockKinds(const unsigned char* data, int stride, int w, int h, int side, int cols, int rows,
+                Block* kinds) {
     bool any = false;
     for (int r = 0; r < rows; ++r) {
         for (int k = 0; k < cols; ++k) {
@@ -65,14 +62,11 @@ std::vector<Block> blockKinds(const unsigned char* data, int stride, int w, int 
             const int x1 = std::min(w, x0 + side) + 2, y1 = std::min(h, y0 + side) + 2;
             const Bits b = scan(data, stride, x0, y0, x1 - x0, y1 - y0);
             const bool blank = (b.any >> 24) == 0, opaque = (b.all >> 24) == 0xFF;
-            if (blank || opaque) {
-                kinds[static_cast<size_t>(r * cols + k)] = blank ? Block::Blank : Block::Opaque;
-                any = true;
-            }
+            kinds[r * cols + k] = blank ? Block::Blank : opaque ? Block::Opaque : Block::Mixed;
+            any = any || blank || opaque;
         }
     }
-    if (!any) kinds.clear();
-    return kinds;
+    return any;
 }
 
 }  // namespace
@@ -198,7 +192,13 @@ LeafImage::Tile LeafImage::finishTile(Compositor& c, const uint32_t* pixels,
                   allAlpha(data, stride, 1, h - 1 - tile.padBottom, w - 2, tile.padBottom, 0);
     // SDL's software renderer would round each block's place on its own (and turn each one
     // as a copy of its own), so there a tile is drawn whole.
-    if (!c.software()) tile.blocks = blockKinds<Block>(data, stride, w - 2, h - 2, kBlockSide, tile.blockCols);
+    if (!c.software()) {
+        const int cols = (w - 2 + kBlockSide - 1) / kBlockSide, rows = (h - 2 + kBlockSide - 1) / kBlockSide;
+        if (blockKinds(data, stride, w - 2, h - 2, kBlockSide, cols, rows, tile.blocks.data())) {
+            tile.blockCols = cols;
+            tile.blockRows = rows;
+        }
+    }
     tile.slot = c.upload(pixels, stride, w, h, false);
     if (tile.slot.empty()) return {};
     return tile;
@@ -296,7 +296,7 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
             // Opaque pixels shown unscaled go on whole pixels even while moving by fractions.
             const Matrix& at = tile.opaque && pad_ == 0 ? pixelSnapped : toDev;
             const bool copy = tile.opaque && (nearest || landsOnWholePixels(at));
-            if (!copy && !tile.blocks.empty() && c.drawsBlocks()) {
+            if (!copy && tile.blockRows > 0 && c.drawsBlocks()) {
                 drawBlocks(c, tile, *view, box, at, alpha, nearest);
                 continue;
             }
@@ -319,7 +319,7 @@ void LeafImage::drawBlocks(Compositor& c, const Tile& tile, const SlotView& view
                            const Matrix& at, double alpha, bool nearest) const {
     const Rect& clip = c.clip();
     const int cols = tile.blockCols;
-    const int rows = static_cast<int>(tile.blocks.size()) / cols;
+    const int rows = tile.blockRows;
     // Unturned, a row's neighbouring blocks of one kind go as one quad; turned, every block
     // is a quad of its own, so that neighbours share whole edges and meet without cracks.
     const bool turned = std::abs(at.b) > 1e-9 || std::abs(at.c) > 1e-9;

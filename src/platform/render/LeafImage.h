@@ -15,6 +15,7 @@
 // by block: blank blocks are left out and opaque ones go without blending, so that a wheel's
 // spokes or a character do not cost the pixels of their whole box. A block's kind counts the
 // texel around it too, which filtering reads.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,6 +33,7 @@ public:
     // The side of the blocks a tile's quads are cut into where it has blank or opaque
     // parts (texels).
     static constexpr int kBlockSide = 32;
+    static constexpr int kBlocksPerSide = kTileSide / kBlockSide;
 
     // Draws the object's content (whose own bounds are `own`) with `toDevice` at `alpha`.
     void draw(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
@@ -58,9 +60,11 @@ private:
     enum class Block : uint8_t { Blank, Mixed, Opaque };
     struct Tile {
         SlotHandle slot;
-        // The kinds of the tile's blocks, row by row; none when every block is mixed.
-        std::vector<Block> blocks;
-        int blockCols = 0;
+        // The kinds of the tile's blocks, row by row (blockRows 0: every block is mixed).
+        // Kept in the tile itself: small blocks of memory that live as long as a picture,
+        // made between a scroll's large short-lived ones, would leave malloc's heap in holes.
+        std::array<Block, kBlocksPerSide * kBlocksPerSide> blocks{};
+        int blockCols = 0, blockRows = 0;
         // Opaque inside the blank pad at the picture's edges, and the pad is clear: drawn
         // 1:1 without the pad, it can be copied without blending.
         bool opaque = false;
