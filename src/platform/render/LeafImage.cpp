@@ -339,13 +339,9 @@ void LeafImage::drawBlocks(Compositor& c, const Tile& tile, const SlotView& view
                 const double y0 = box.y + r * kBlockSide;
                 const double y1 = std::min(box.bottom(), box.y + (r + 1) * kBlockSide);
                 k = end;
+                if (!at.apply(Rect{x0, y0, x1 - x0, y1 - y0}).intersects(clip)) continue;
                 const Point q[4] = {corner(at, x0, y0), corner(at, x1, y0), corner(at, x1, y1),
                                     corner(at, x0, y1)};
-                const double left = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
-                const double top = std::min({q[0].y, q[1].y, q[2].y, q[3].y});
-                const double right = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
-                const double bottom = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
-                if (!Rect{left - 1, top - 1, right - left + 2, bottom - top + 2}.intersects(clip)) continue;
                 const SDL_FRect src{static_cast<float>(view.rect.x + 1 + (x0 - box.x)),
                                     static_cast<float>(view.rect.y + 1 + (y0 - box.y)),
                                     static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};

@@ -27,6 +27,18 @@ SpritePtr turnedAboutItsMiddle(DisplayObjectPtr child, double x, double y, doubl
     return s;
 }
 
+// Drawn 1:1 into its picture (one blank pixel of pad, blocks of 32): the second rectangle
+// starts on a block's first pixel, after a blank block, and ends half a pixel into the next
+// block, after an opaque one.
+SpritePtr seamShape(double height) {
+    auto s = make<Sprite>();
+    s->graphics().beginFill(0x6C5CE7);
+    s->graphics().drawRect(0, 0, 10, height);
+    s->graphics().drawRect(63, 0, 32.5, height);
+    s->graphics().endFill();
+    return s;
+}
+
 std::vector<Case> cases() {
     return {
         {"TurnedSolidBox",
@@ -59,21 +71,9 @@ std::vector<Case> cases() {
          }},
         {"EdgesOnBlockSeams",
          [](Stage& st) {
-             // Drawn 1:1 into its picture (one blank pixel of pad, blocks of 32): the second
-             // rectangle starts on a block's first pixel, after a blank block, and ends half
-             // a pixel into the next block, after an opaque one. Filtering reads across both
-             // seams.
-             auto s = make<Sprite>();
-             s->graphics().beginFill(0x6C5CE7);
-             s->graphics().drawRect(0, 0, 10, 90);
-             s->graphics().drawRect(63, 0, 32.5, 90);
-             s->graphics().endFill();
-             st.addChild(turnedAboutItsMiddle(s, 80, 40, 9, 1.3));
-             auto flat = make<Sprite>();
-             flat->graphics().beginFill(0x6C5CE7);
-             flat->graphics().drawRect(0, 0, 10, 60);
-             flat->graphics().drawRect(63, 0, 32.5, 60);
-             flat->graphics().endFill();
+             // Filtering reads across both seams of the shape.
+             st.addChild(turnedAboutItsMiddle(seamShape(90), 80, 40, 9, 1.3));
+             auto flat = seamShape(60);
              flat->setPosition(120.4, 120.7);
              flat->setScale(1.15);
              st.addChild(flat);
