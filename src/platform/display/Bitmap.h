@@ -34,6 +34,7 @@ public:
 
     uint64_t contentVersion() const override;
     void drawContent(void* cairoContext, double alpha) const override;
+    bool readyToPaint() const override { return bitmapData() != nullptr; }
     bool hitContent(double localX, double localY) const override;
     std::optional<Rect> ownBounds() const override;
     bool contentIsPixels() const override { return true; }

@@ -154,6 +154,10 @@ public:
     // Draws this object's own content (not its children) with cairo in its own space.
     // `cairoContext` is a cairo_t*; kept opaque here so that app headers stay free of cairo.
     virtual void drawContent(void* cairoContext, double alpha) const;
+    // Called on the frame's thread before drawContent is run on a painting thread while the
+    // frame's thread waits: whether drawContent then only reads settled state (pixels
+    // fetched on demand are fetched here; text layout is not such state).
+    virtual bool readyToPaint() const { return false; }
     // Own-content hit test in the object's own space (shape).
     virtual bool hitContent(double localX, double localY) const;
     // Own content's bounds in its own space.

@@ -16,6 +16,7 @@ public:
 
     uint64_t contentVersion() const override { return graphics_.version(); }
     void drawContent(void* cairoContext, double alpha) const override;
+    bool readyToPaint() const override { return true; }
     bool hitContent(double localX, double localY) const override;
     std::optional<Rect> ownBounds() const override { return graphics_.bounds(); }
 
@@ -33,6 +34,7 @@ public:
 
     uint64_t contentVersion() const override { return graphics_.version(); }
     void drawContent(void* cairoContext, double alpha) const override;
+    bool readyToPaint() const override { return true; }
     bool hitContent(double localX, double localY) const override;
     std::optional<Rect> ownBounds() const override { return graphics_.bounds(); }
 

@@ -11,6 +11,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TreePainter.h"
 #include "platform/render/NodeCache.h"
+#include "platform/render/PaintPool.h"
 #include "platform/render/Signature.h"
 
 namespace platform::render {
@@ -130,6 +131,7 @@ bool Compositor::compose(const DisplayObject& root, int width, int height, uint3
     if (!options.whole) {
         boxes = damage_.merged(options.maxBoxes);
         if (boxes.empty()) {
+            paintable_.clear();
             warmUp();
             return false;
         }
@@ -142,6 +144,7 @@ bool Compositor::compose(const DisplayObject& root, int width, int height, uint3
     stats_.drawnBounds = boxes.front();
     for (const Rect& box : boxes) stats_.drawnBounds = stats_.drawnBounds.united(box);
 
+    paintAhead(boxes);
     SDL_RenderSetViewport(renderer_, nullptr);
     for (const Rect& box : boxes) {
         setClip(box);
@@ -245,6 +248,7 @@ void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, 
             note(obj, reach.intersection(inner), key.h);
             const auto cache = cacheFor(obj);
             const Bitmap* streamed = DirectPicture::takes(obj, toDevice);
+            if (!streamed) paintable_.push_back({&obj, toDevice, inner, reach.intersection(inner)});
             std::vector<Rect> covers;
             if (streamed) {
                 if (auto cover = cache->direct.opaqueBox(*streamed, toDevice, alpha)) covers.push_back(*cover);
@@ -298,15 +302,73 @@ uint64_t Compositor::childrenPath(const DisplayObjectContainer& c, uint64_t path
 
 void Compositor::warmUp() {
     double budget = warm_.empty() ? 0 : options_.warmPixels;
+    jobs_.clear();
+    regions_.assign(1, warmRegion_);
     for (const Warm& w : warm_) {
         if (budget <= 0) break;
         const auto own = w.obj->ownBounds();
         if (!own) continue;
-        const int before = stats_.rasterised;
-        cacheFor(*w.obj)->leaf.warm(*this, *w.obj, *own, w.toDevice, warmRegion_, budget);
-        stats_.warmed += stats_.rasterised - before;
+        LeafImage& leaf = cacheFor(*w.obj)->leaf;
+        const size_t before = jobs_.size();
+        if (!leaf.plan(*this, *w.obj, *own, w.toDevice, regions_, jobs_)) {
+            // Made here, on the frame's thread.
+            const int made = stats_.rasterised;
+            leaf.warm(*this, *w.obj, *own, w.toDevice, warmRegion_, budget);
+            stats_.warmed += stats_.rasterised - made;
+            continue;
+        }
+        for (size_t i = before; i < jobs_.size(); ++i) {
+            if (budget <= 0) {
+                jobs_.resize(i);
+                break;
+            }
+            budget -= static_cast<double>(jobs_[i].width - 2) * static_cast<double>(jobs_[i].height - 2);
+        }
     }
     warm_.clear();
+    stats_.warmed += static_cast<int>(jobs_.size());
+    paintJobs();
+}
+
+void Compositor::paintAhead(const std::vector<Rect>& boxes) {
+    jobs_.clear();
+    for (const Paintable& p : paintable_) {
+        regions_.clear();
+        for (const Rect& box : boxes) {
+            const Rect r = box.intersection(p.clip);
+            if (!r.isEmpty() && r.intersects(p.reach)) regions_.push_back(r);
+        }
+        const auto own = p.obj->ownBounds();
+        if (regions_.empty() || !own || own->isEmpty()) continue;
+        cacheFor(*p.obj)->leaf.plan(*this, *p.obj, *own, p.toDevice, regions_, jobs_);
+    }
+    paintable_.clear();
+    // A lone tile is made where it is drawn.
+    if (jobs_.size() < 2) {
+        jobs_.clear();
+        return;
+    }
+    stats_.paintedAhead += static_cast<int>(jobs_.size());
+    paintJobs();
+}
+
+void Compositor::paintJobs() {
+    // The most pixels painted before they go to the textures: more tiles wait in memory
+    // at once, for little gain.
+    constexpr size_t kBytesAtOnce = size_t{4} << 20;
+    const bool blocks = !software_;
+    for (size_t from = 0; from < jobs_.size();) {
+        size_t to = from, bytes = 0;
+        while (to < jobs_.size() && (to == from || bytes + jobs_[to].bytes() <= kBytesAtOnce)) {
+            bytes += jobs_[to++].bytes();
+        }
+        unsigned char* memory = pixelBlock_.take(bytes, kBytesAtOnce);
+        for (size_t i = from, at = 0; i < to && memory; at += jobs_[i++].bytes()) jobs_[i].memory = memory + at;
+        PaintPool::shared().run(to - from, [&](size_t i) { LeafImage::paint(jobs_[from + i], blocks); });
+        for (size_t i = from; i < to; ++i) LeafImage::adopt(*this, jobs_[i]);
+        from = to;
+    }
+    jobs_.clear();
 }
 
 void Compositor::emit(const SlotView& view, const SDL_FRect& src, const Point (&corners)[4],

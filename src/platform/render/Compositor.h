@@ -21,6 +21,8 @@
 #include "platform/render/Blending.h"
 #include "platform/render/DamageRegion.h"
 #include "platform/render/DirectPicture.h"
+#include "platform/render/LeafImage.h"
+#include "platform/render/PaintPool.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/TextureAtlas.h"
@@ -93,6 +95,13 @@ private:
         const DisplayObject* obj;
         Matrix toDevice;
     };
+    // A picture seen in the window, which may be painted ahead.
+    struct Paintable {
+        const DisplayObject* obj;
+        Matrix toDevice;
+        Rect clip;   // where it may show
+        Rect reach;  // its box in that
+    };
     // `clip`: where the node shows (empty: nowhere); `warmClip`: where its pictures are
     // made ahead of need.
     void surveyChild(const DisplayObject& obj, const Matrix& parentToDevice, double parentAlpha,
@@ -104,6 +113,11 @@ private:
     // places among the others (the drawing order changes), not when one comes or goes.
     uint64_t childrenPath(const DisplayObjectContainer& c, uint64_t path);
     void warmUp();
+    // Makes the missing tiles of the pictures to be drawn in `boxes` before drawing, painted
+    // side by side on the paint pool.
+    void paintAhead(const std::vector<Rect>& boxes);
+    // Paints the jobs side by side and uploads them.
+    void paintJobs();
     void drawChild(const DisplayObject& obj, const Matrix& parentToDevice, double parentAlpha);
     void drawInside(const DisplayObject& obj, const Matrix& toDevice, double alpha);
     void drawFlattened(const DisplayObject& obj, const Matrix& toDevice, double alpha);
@@ -136,6 +150,10 @@ private:
     std::vector<Drawn> drawn_, drawnBefore_;
     std::vector<Rect> covers_;
     std::vector<Warm> warm_;
+    std::vector<Paintable> paintable_;
+    std::vector<LeafImage::Job> jobs_;
+    std::vector<Rect> regions_;
+    PixelBlock pixelBlock_;
     Rect warmRegion_;
 };
 

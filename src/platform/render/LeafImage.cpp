@@ -130,17 +130,19 @@ void LeafImage::reset(Compositor& c, const DisplayObject& obj, const Rect& own,
     tiles_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), Tile{});
 }
 
-LeafImage::Tile LeafImage::rasterise(Compositor& c, const DisplayObject& obj, int col, int row) {
+cairo_surface_t* LeafImage::paintTile(const DisplayObject& obj, int col, int row,
+                                      unsigned char* memory, int memoryStride) const {
     const int x0 = col * kTileSide, y0 = row * kTileSide;
     const int x1 = std::min(width_, x0 + kTileSide), y1 = std::min(height_, y0 + kTileSide);
     // One pixel more on each side, drawn from the neighbouring content, so that tiles meet
     // without seams when filtered.
     const int w = x1 - x0 + 2, h = y1 - y0 + 2;
-    ++c.frameStats().rasterised;
-    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* img =
+        memory ? cairo_image_surface_create_for_data(memory, CAIRO_FORMAT_ARGB32, w, h, memoryStride)
+               : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(img);
-        return {};
+        return nullptr;
     }
     auto* out = cairo_image_surface_get_data(img);
     const int stride = cairo_image_surface_get_stride(img);
@@ -168,14 +170,15 @@ LeafImage::Tile LeafImage::rasterise(Compositor& c, const DisplayObject& obj, in
         cairo_destroy(cr);
         cairo_surface_flush(img);
     }
-    const Tile tile = finishTile(c, reinterpret_cast<const uint32_t*>(out), stride, w, h, x0, y0, x1, y1);
-    cairo_surface_destroy(img);
-    return tile;
+    return img;
 }
 
-LeafImage::Tile LeafImage::finishTile(Compositor& c, const uint32_t* pixels,
-                                      int stride, int w, int h, int x0, int y0, int x1, int y1) {
-    const auto* data = reinterpret_cast<const unsigned char*>(pixels);
+LeafImage::Tile LeafImage::analyse(cairo_surface_t* img, int col, int row, bool blocks) const {
+    const int x0 = col * kTileSide, y0 = row * kTileSide;
+    const int x1 = std::min(width_, x0 + kTileSide), y1 = std::min(height_, y0 + kTileSide);
+    const int w = x1 - x0 + 2, h = y1 - y0 + 2;
+    const auto* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
     Tile tile;
     // The pad at the picture's edges that this tile holds (surface pixel = image pixel -
     // x0 + 1, inside the seam ring).
@@ -190,18 +193,80 @@ LeafImage::Tile LeafImage::finishTile(Compositor& c, const uint32_t* pixels,
                   allAlpha(data, stride, w - 1 - tile.padRight, 1, tile.padRight, h - 2, 0) &&
                   allAlpha(data, stride, 1, 1, w - 2, tile.padTop, 0) &&
                   allAlpha(data, stride, 1, h - 1 - tile.padBottom, w - 2, tile.padBottom, 0);
-    // SDL's software renderer would round each block's place on its own (and turn each one
-    // as a copy of its own), so there a tile is drawn whole.
-    if (!c.software()) {
+    if (blocks) {
         const int cols = (w - 2 + kBlockSide - 1) / kBlockSide, rows = (h - 2 + kBlockSide - 1) / kBlockSide;
         if (blockKinds(data, stride, w - 2, h - 2, kBlockSide, cols, rows, tile.blocks.data())) {
             tile.blockCols = cols;
             tile.blockRows = rows;
         }
     }
-    tile.slot = c.upload(pixels, stride, w, h, false);
+    return tile;
+}
+
+LeafImage::Tile LeafImage::finish(Compositor& c, cairo_surface_t* img, Tile tile) {
+    ++c.frameStats().rasterised;
+    if (!img) return {};
+    tile.slot = c.upload(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(img)),
+                         cairo_image_surface_get_stride(img), cairo_image_surface_get_width(img),
+                         cairo_image_surface_get_height(img), false);
+    cairo_surface_destroy(img);
     if (tile.slot.empty()) return {};
     return tile;
+}
+
+LeafImage::Tile LeafImage::rasterise(Compositor& c, const DisplayObject& obj, int col, int row) {
+    cairo_surface_t* img = paintTile(obj, col, row);
+    // SDL's software renderer would round each block's place on its own (and turn each one
+    // as a copy of its own), so there a tile is drawn whole.
+    const Tile kinds = img ? analyse(img, col, row, !c.software()) : Tile{};
+    return finish(c, img, kinds);
+}
+
+bool LeafImage::plan(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
+                     const std::vector<Rect>& regions, std::vector<Job>& out) {
+    if (!prepare(c, obj, own, toDevice)) return true;
+    const Matrix toDev = pixelToDevice(toDevice);
+    bool asked = false;
+    for (int row = 0; row < rows_; ++row) {
+        for (int col = 0; col < cols_; ++col) {
+            const Tile& tile = tiles_[static_cast<size_t>(row * cols_ + col)];
+            if (c.atlas().find(tile.slot)) continue;
+            const Rect box = toDev.apply(tileBox(col, row));
+            if (std::none_of(regions.begin(), regions.end(), [&](const Rect& r) { return box.intersects(r); })) {
+                continue;
+            }
+            // Asked once a tile is missing: a bitmap may fetch its pixels for it.
+            if (!asked && !obj.readyToPaint()) return false;
+            asked = true;
+            Job job;
+            job.image = this;
+            job.obj = &obj;
+            job.col = col;
+            job.row = row;
+            const Rect made = tileBox(col, row);
+            job.width = static_cast<int>(made.width) + 2;
+            job.height = static_cast<int>(made.height) + 2;
+            job.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, job.width);
+            out.push_back(std::move(job));
+        }
+    }
+    return true;
+}
+
+void LeafImage::paint(Job& job, bool blocks) {
+    if (!job.memory) return;
+    job.pixels = job.image->paintTile(*job.obj, job.col, job.row, job.memory, job.stride);
+    if (job.pixels) job.tile = job.image->analyse(job.pixels, job.col, job.row, blocks);
+}
+
+void LeafImage::adopt(Compositor& c, Job& job) {
+    LeafImage& image = *job.image;
+    Tile& tile = image.tiles_[static_cast<size_t>(job.row * image.cols_ + job.col)];
+    // Not painted (no memory): drawing makes it the usual way.
+    if (job.pixels) tile = image.finish(c, job.pixels, job.tile);
+    job.pixels = nullptr;
+    job.memory = nullptr;
+    if (!tile.slot.empty()) image.noteUploaded(c, *job.obj);
 }
 
 Matrix LeafImage::pixelToDevice(const Matrix& toDevice) const {

@@ -23,6 +23,8 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/render/TextureAtlas.h"
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace platform::render {
 
 class Compositor;
@@ -70,14 +72,45 @@ private:
         bool opaque = false;
         int padLeft = 0, padTop = 0, padRight = 0, padBottom = 0;
     };
+
+public:
+    // A missing tile to be made ahead of drawing: painted on any thread while the frame
+    // waits (paint), then taken in on the frame's thread (adopt).
+    struct Job {
+        LeafImage* image = nullptr;
+        const DisplayObject* obj = nullptr;
+        int col = 0, row = 0;
+        // Its pixels, the seam ring included, in cleared memory given by the caller (its
+        // painting threads' own would stay with them in malloc's arenas).
+        int width = 0, height = 0, stride = 0;
+        unsigned char* memory = nullptr;
+        // Filled by paint: the pixels as a cairo image, and their kinds.
+        cairo_surface_t* pixels = nullptr;
+        Tile tile;
+        size_t bytes() const { return static_cast<size_t>(stride) * static_cast<size_t>(height); }
+    };
+    // Adds to `out` a job for each missing tile that meets one of `regions` (device pixels);
+    // false when a tile is missing but the object cannot be painted on another thread.
+    bool plan(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
+              const std::vector<Rect>& regions, std::vector<Job>& out);
+    // Paints a job's pixels and finds their kinds; only reads the object and the image.
+    static void paint(Job& job, bool blocks);
+    // Uploads a painted job's tile (its memory is the caller's again).
+    static void adopt(Compositor& c, Job& job);
+
+private:
     bool prepare(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice);
     void reset(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
                int stepX, int stepY);
     Tile rasterise(Compositor& c, const DisplayObject& obj, int col, int row);
-    // The tile's kinds and its upload, from its w x h pixels (the seam ring included) for
-    // picture pixels [x0, x1) x [y0, y1).
-    Tile finishTile(Compositor& c, const uint32_t* pixels, int stride, int w, int h, int x0, int y0,
-                    int x1, int y1);
+    // The w x h pixels (the seam ring included) of tile (col, row), or null when out of memory;
+    // in `memory` (stride bytes a row, cleared) when given.
+    cairo_surface_t* paintTile(const DisplayObject& obj, int col, int row,
+                               unsigned char* memory = nullptr, int stride = 0) const;
+    // The tile's kinds, from its painted pixels; `blocks`: find its blocks' kinds too.
+    Tile analyse(cairo_surface_t* img, int col, int row, bool blocks) const;
+    // The tile with its kinds and its upload, from its painted pixels (freed).
+    Tile finish(Compositor& c, cairo_surface_t* img, Tile tile);
     // Emits the tile's blocks that are not blank: `box` is the tile in picture pixels, `at`
     // takes them to the device.
     void drawBlocks(Compositor& c, const Tile& tile, const SlotView& view, const Rect& box,

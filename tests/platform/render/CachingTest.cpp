@@ -115,6 +115,45 @@ TEST_F(Caching, LeavesOutsideTheViewAreNotDrawn) {
     expectMatchesReference();
 }
 
+TEST_F(Caching, NewShapesArePaintedSideBySideBeforeDrawingAndNotMadeAgain) {
+    SpritePtr shapes[6];
+    for (int i = 0; i < 6; ++i) {
+        shapes[i] = box(0x1DD1A1 + 0x203040 * i, 8 + 31 * i, 12 + 9 * i, 26, 30);
+        shapes[i]->graphics().lineStyle(3, 0x2D3436);
+        shapes[i]->graphics().drawCircle(13, 15, 8);
+        stage->addChild(shapes[i]);
+    }
+    // Text is made where it is drawn, on the frame's thread; pixels are painted ahead too.
+    auto label = make<TextField>();
+    label->setText("Hi");
+    label->setPosition(20, 110);
+    stage->addChild(label);
+    auto pixels = std::make_shared<BitmapData>(20, 20, true, 0xFF3366CCu);
+    auto picture = make<Bitmap>(pixels);
+    picture->setPosition(150, 120);
+    stage->addChild(picture);
+
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().paintedAhead, 7);
+    EXPECT_EQ(last().rasterised, 8);
+    expectMatchesReference();
+
+    // Redrawn in part: only the changed shapes are made, the one of them alone where it
+    // is drawn.
+    shapes[1]->graphics().drawCircle(13, 15, 4);
+    shapes[4]->graphics().drawCircle(13, 15, 4);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_FALSE(last().whole);
+    EXPECT_EQ(last().paintedAhead, 2);
+    EXPECT_EQ(last().rasterised, 2);
+    expectMatchesReference();
+    shapes[2]->graphics().drawCircle(13, 15, 2);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().paintedAhead, 0);
+    EXPECT_EQ(last().rasterised, 1);
+    expectMatchesReference();
+}
+
 TEST_F(Caching, AFlattenedGroupIsKeptWhileNothingInItChanges) {
     auto night = make<Sprite>();
     night->setBlendMode(BlendMode::Layer);
