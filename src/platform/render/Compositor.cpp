@@ -343,11 +343,6 @@ void Compositor::paintAhead(const std::vector<Rect>& boxes) {
         cacheFor(*p.obj)->leaf.plan(*this, *p.obj, *own, p.toDevice, regions_, jobs_);
     }
     paintable_.clear();
-    // A lone tile is made where it is drawn.
-    if (jobs_.size() < 2) {
-        jobs_.clear();
-        return;
-    }
     stats_.paintedAhead += static_cast<int>(jobs_.size());
     paintJobs();
 }
@@ -356,7 +351,12 @@ void Compositor::paintJobs() {
     // The most pixels painted before they go to the textures: more tiles wait in memory
     // at once, for little gain.
     constexpr size_t kBytesAtOnce = size_t{4} << 20;
+    // Fewer tiles than threads: each is cut into bands of at least this many rows, painted
+    // side by side (the bands of a tile each go through its whole content, cut at their edges).
+    constexpr int kBandRows = 64;
     const bool blocks = !software_;
+    PaintPool& pool = PaintPool::shared();
+    const size_t hands = static_cast<size_t>(pool.threads()) + 1;
     for (size_t from = 0; from < jobs_.size();) {
         size_t to = from, bytes = 0;
         while (to < jobs_.size() && (to == from || bytes + jobs_[to].bytes() <= kBytesAtOnce)) {
@@ -364,7 +364,16 @@ void Compositor::paintJobs() {
         }
         unsigned char* memory = pixelBlock_.take(bytes, kBytesAtOnce);
         for (size_t i = from, at = 0; i < to && memory; at += jobs_[i++].bytes()) jobs_[i].memory = memory + at;
-        PaintPool::shared().run(to - from, [&](size_t i) { LeafImage::paint(jobs_[from + i], blocks); });
+        const size_t count = to - from;
+        bands_.clear();
+        for (size_t i = from; i < to; ++i) {
+            const int h = jobs_[i].height;
+            const int parts = count >= hands ? 1 : std::clamp(h / kBandRows, 1, static_cast<int>((hands + count - 1) / count));
+            for (int b = 0; b < parts; ++b) bands_.push_back({i, h * b / parts, h * (b + 1) / parts - h * b / parts});
+            if (parts > 1) stats_.paintedBands += parts;
+        }
+        pool.run(bands_.size(), [&](size_t k) { LeafImage::paint(jobs_[bands_[k].job], bands_[k].top, bands_[k].rows); });
+        pool.run(count, [&](size_t i) { LeafImage::settle(jobs_[from + i], blocks); });
         for (size_t i = from; i < to; ++i) LeafImage::adopt(*this, jobs_[i]);
         from = to;
     }

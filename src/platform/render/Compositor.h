@@ -152,6 +152,11 @@ private:
     std::vector<Warm> warm_;
     std::vector<Paintable> paintable_;
     std::vector<LeafImage::Job> jobs_;
+    struct Band {
+        size_t job;
+        int top, rows;
+    };
+    std::vector<Band> bands_;
     std::vector<Rect> regions_;
     PixelBlock pixelBlock_;
     Rect warmRegion_;

@@ -130,22 +130,13 @@ void LeafImage::reset(Compositor& c, const DisplayObject& obj, const Rect& own,
     tiles_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), Tile{});
 }
 
-cairo_surface_t* LeafImage::paintTile(const DisplayObject& obj, int col, int row,
-                                      unsigned char* memory, int memoryStride) const {
+void LeafImage::paintRows(const DisplayObject& obj, int col, int row, unsigned char* out, int stride,
+                          int top, int rows) const {
     const int x0 = col * kTileSide, y0 = row * kTileSide;
     const int x1 = std::min(width_, x0 + kTileSide), y1 = std::min(height_, y0 + kTileSide);
     // One pixel more on each side, drawn from the neighbouring content, so that tiles meet
     // without seams when filtered.
-    const int w = x1 - x0 + 2, h = y1 - y0 + 2;
-    cairo_surface_t* img =
-        memory ? cairo_image_surface_create_for_data(memory, CAIRO_FORMAT_ARGB32, w, h, memoryStride)
-               : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(img);
-        return nullptr;
-    }
-    auto* out = cairo_image_surface_get_data(img);
-    const int stride = cairo_image_surface_get_stride(img);
+    const int w = x1 - x0 + 2;
     // A bitmap at its own size on whole pixels is copied: drawing it would give the same
     // pixels, dearer.
     const BitmapData* pixels = obj.contentPixels();
@@ -153,23 +144,41 @@ cairo_surface_t* LeafImage::paintTile(const DisplayObject& obj, int col, int row
         // Surface pixel (sx, sy) shows bitmap pixel (x0 - 1 + sx, y0 - 1 + sy); the rest is
         // clear.
         const int fromX = std::max(0, x0 - 1), toX = std::min(pixels->width(), x1 + 1);
-        const int fromY = std::max(0, y0 - 1), toY = std::min(pixels->height(), y1 + 1);
+        const int fromY = std::max(0, y0 - 1 + top), toY = std::min({pixels->height(), y1 + 1, y0 - 1 + top + rows});
         for (int y = fromY; y < toY && fromX < toX; ++y) {
             std::memcpy(out + static_cast<ptrdiff_t>(y - y0 + 1) * stride + static_cast<ptrdiff_t>(fromX - x0 + 1) * 4,
                         pixels->pixels() + static_cast<size_t>(y) * static_cast<size_t>(pixels->stride() / 4) +
                             static_cast<size_t>(fromX),
                         static_cast<size_t>(toX - fromX) * sizeof(uint32_t));
         }
-        cairo_surface_mark_dirty(img);
-    } else {
+        return;
+    }
+    // The rows as an image of their own: the content is drawn the same, cut at their edges.
+    cairo_surface_t* img = cairo_image_surface_create_for_data(out + static_cast<ptrdiff_t>(top) * stride,
+                                                               CAIRO_FORMAT_ARGB32, w, rows, stride);
+    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
         cairo_t* cr = cairo_create(img);
         cairo_matrix_t m;
-        cairo_matrix_init(&m, scaleX_, 0, 0, scaleY_, offsetX_ - (x0 - 1), offsetY_ - (y0 - 1));
+        cairo_matrix_init(&m, scaleX_, 0, 0, scaleY_, offsetX_ - (x0 - 1), offsetY_ - (y0 - 1) - top);
         cairo_set_matrix(cr, &m);
         obj.drawContent(cr, 1.0);
         cairo_destroy(cr);
         cairo_surface_flush(img);
     }
+    cairo_surface_destroy(img);
+}
+
+cairo_surface_t* LeafImage::paintTile(const DisplayObject& obj, int col, int row) const {
+    const int x0 = col * kTileSide, y0 = row * kTileSide;
+    const int w = std::min(width_, x0 + kTileSide) - x0 + 2, h = std::min(height_, y0 + kTileSide) - y0 + 2;
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(img);
+        return nullptr;
+    }
+    cairo_surface_flush(img);
+    paintRows(obj, col, row, cairo_image_surface_get_data(img), cairo_image_surface_get_stride(img), 0, h);
+    cairo_surface_mark_dirty(img);
     return img;
 }
 
@@ -253,10 +262,20 @@ bool LeafImage::plan(Compositor& c, const DisplayObject& obj, const Rect& own, c
     return true;
 }
 
-void LeafImage::paint(Job& job, bool blocks) {
+void LeafImage::paint(const Job& job, int top, int rows) {
+    if (job.memory) job.image->paintRows(*job.obj, job.col, job.row, job.memory, job.stride, top, rows);
+}
+
+void LeafImage::settle(Job& job, bool blocks) {
     if (!job.memory) return;
-    job.pixels = job.image->paintTile(*job.obj, job.col, job.row, job.memory, job.stride);
-    if (job.pixels) job.tile = job.image->analyse(job.pixels, job.col, job.row, blocks);
+    cairo_surface_t* img = cairo_image_surface_create_for_data(job.memory, CAIRO_FORMAT_ARGB32, job.width,
+                                                               job.height, job.stride);
+    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(img);
+        return;
+    }
+    job.pixels = img;
+    job.tile = job.image->analyse(img, job.col, job.row, blocks);
 }
 
 void LeafImage::adopt(Compositor& c, Job& job) {

@@ -84,7 +84,7 @@ public:
         // painting threads' own would stay with them in malloc's arenas).
         int width = 0, height = 0, stride = 0;
         unsigned char* memory = nullptr;
-        // Filled by paint: the pixels as a cairo image, and their kinds.
+        // Filled by settle: the pixels as a cairo image, and their kinds.
         cairo_surface_t* pixels = nullptr;
         Tile tile;
         size_t bytes() const { return static_cast<size_t>(stride) * static_cast<size_t>(height); }
@@ -93,8 +93,11 @@ public:
     // false when a tile is missing but the object cannot be painted on another thread.
     bool plan(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
               const std::vector<Rect>& regions, std::vector<Job>& out);
-    // Paints a job's pixels and finds their kinds; only reads the object and the image.
-    static void paint(Job& job, bool blocks);
+    // Paints rows [top, top + rows) of a job's pixels; only reads the object and the image,
+    // so that the rows of one job may be painted side by side.
+    static void paint(const Job& job, int top, int rows);
+    // Makes the painted pixels an image and finds their kinds.
+    static void settle(Job& job, bool blocks);
     // Uploads a painted job's tile (its memory is the caller's again).
     static void adopt(Compositor& c, Job& job);
 
@@ -103,10 +106,12 @@ private:
     void reset(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
                int stepX, int stepY);
     Tile rasterise(Compositor& c, const DisplayObject& obj, int col, int row);
-    // The w x h pixels (the seam ring included) of tile (col, row), or null when out of memory;
-    // in `memory` (stride bytes a row, cleared) when given.
-    cairo_surface_t* paintTile(const DisplayObject& obj, int col, int row,
-                               unsigned char* memory = nullptr, int stride = 0) const;
+    // Paints rows [top, top + rows) of the w x h pixels (the seam ring included) of tile
+    // (col, row) into `out` (cleared; stride bytes a row, from row 0).
+    void paintRows(const DisplayObject& obj, int col, int row, unsigned char* out, int stride, int top,
+                   int rows) const;
+    // The tile's pixels as a new image, or null when out of memory.
+    cairo_surface_t* paintTile(const DisplayObject& obj, int col, int row) const;
     // The tile's kinds, from its painted pixels; `blocks`: find its blocks' kinds too.
     Tile analyse(cairo_surface_t* img, int col, int row, bool blocks) const;
     // The tile with its kinds and its upload, from its painted pixels (freed).

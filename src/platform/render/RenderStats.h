@@ -21,7 +21,8 @@ struct FrameStats {
     int opaqueQuads = 0;        // quads copied without blending
     int nearestQuads = 0;       // quads sampled 1:1
     int warmed = 0;             // tiles made ahead of need, outside the window
-    int paintedAhead = 0;       // tiles painted side by side before drawing
+    int paintedAhead = 0;       // tiles painted on the paint pool before drawing
+    int paintedBands = 0;       // bands of rows the fewest of those were cut into
     int direct = 0;             // streamed pictures drawn from their own texture
     // Pixels the quads cover inside the boxes drawn (turned ones estimated from their
     // bounding boxes), blended and copied.

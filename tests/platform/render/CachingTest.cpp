@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "platform/render/FlatImage.h"
+#include "platform/render/PaintPool.h"
 #include "platform/render/TextureAtlas.h"
 
 namespace rendertest {
@@ -138,8 +139,7 @@ TEST_F(Caching, NewShapesArePaintedSideBySideBeforeDrawingAndNotMadeAgain) {
     EXPECT_EQ(last().rasterised, 8);
     expectMatchesReference();
 
-    // Redrawn in part: only the changed shapes are made, the one of them alone where it
-    // is drawn.
+    // Redrawn in part: only the changed shapes are made.
     shapes[1]->graphics().drawCircle(13, 15, 4);
     shapes[4]->graphics().drawCircle(13, 15, 4);
     ASSERT_TRUE(r().render(*stage));
@@ -149,9 +149,39 @@ TEST_F(Caching, NewShapesArePaintedSideBySideBeforeDrawingAndNotMadeAgain) {
     expectMatchesReference();
     shapes[2]->graphics().drawCircle(13, 15, 2);
     ASSERT_TRUE(r().render(*stage));
-    EXPECT_EQ(last().paintedAhead, 0);
+    EXPECT_EQ(last().paintedAhead, 1);
     EXPECT_EQ(last().rasterised, 1);
     expectMatchesReference();
+}
+
+TEST_F(Caching, ALoneBigShapeIsPaintedInBandsThatMeetWithoutASeam) {
+    // Curves, strokes and a gradient crossing every band edge, at a fraction of a pixel.
+    auto shape = make<Sprite>();
+    auto& g = shape->graphics();
+    Fill fill;
+    fill.kind = Fill::Kind::Linear;
+    fill.stops = {{0, 0xFF9F43, 1}, {1, 0x5F27CD, 0.7}};
+    fill.x1 = 180;
+    fill.y1 = 150;
+    g.beginGradientFill(fill);
+    g.drawEllipse(0, 0, 180, 150);
+    g.endFill();
+    g.lineStyle(5, 0x2D3436);
+    for (int i = 0; i < 6; ++i) {
+        g.moveTo(10, 5 + 25 * i);
+        g.curveTo(90, 25 * i - 20, 170, 18 + 25 * i);
+    }
+    shape->setPosition(9.4, 4.6);
+    stage->addChild(shape);
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 1);
+    if (platform::render::PaintPool::shared().threads() > 0) {
+        EXPECT_GT(last().paintedBands, 1);
+    }
+    auto frame = frameOf(r(), *stage);
+    ASSERT_TRUE(frame);
+    const Comparison c = compare(*frame, *reference(*stage, kW, kH), 8, 0, testName());
+    EXPECT_EQ(c.badPixels, 0) << "worst " << c.worstDelta << "; " << c.report;
 }
 
 TEST_F(Caching, AFlattenedGroupIsKeptWhileNothingInItChanges) {
