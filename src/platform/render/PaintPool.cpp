@@ -8,9 +8,11 @@
 namespace platform::render {
 
 PaintPool& PaintPool::shared() {
-    // Beside the frame's own thread. A few: the GL driver keeps its own threads for the
-    // pixels, and each thread that paints keeps some memory of its own in malloc's arenas.
-    static PaintPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 4));
+    // Beside the frame's own thread. Two: the GL driver keeps its own threads for the pixels,
+    // and each thread that paints keeps some memory of its own in malloc's arenas (with four,
+    // the scroll's peak on SDL's software renderer was 5 MB higher, the park's first frame
+    // 49 ms against 55).
+    static PaintPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 2));
     return pool;
 }
 
