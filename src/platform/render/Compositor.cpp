@@ -248,7 +248,7 @@ void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, 
             note(obj, reach.intersection(inner), key.h);
             const auto cache = cacheFor(obj);
             const Bitmap* streamed = DirectPicture::takes(obj, toDevice);
-            if (!streamed) paintable_.push_back({&obj, toDevice, inner, reach.intersection(inner)});
+            if (!streamed) paintable_.push_back({&obj, *own, toDevice, inner, reach.intersection(inner)});
             std::vector<Rect> covers;
             if (streamed) {
                 if (auto cover = cache->direct.opaqueBox(*streamed, toDevice, alpha)) covers.push_back(*cover);
@@ -338,9 +338,7 @@ void Compositor::paintAhead(const std::vector<Rect>& boxes) {
             const Rect r = box.intersection(p.clip);
             if (!r.isEmpty() && r.intersects(p.reach)) regions_.push_back(r);
         }
-        const auto own = p.obj->ownBounds();
-        if (regions_.empty() || !own || own->isEmpty()) continue;
-        cacheFor(*p.obj)->leaf.plan(*this, *p.obj, *own, p.toDevice, regions_, jobs_);
+        if (!regions_.empty()) cacheFor(*p.obj)->leaf.plan(*this, *p.obj, p.own, p.toDevice, regions_, jobs_);
     }
     paintable_.clear();
     stats_.paintedAhead += static_cast<int>(jobs_.size());

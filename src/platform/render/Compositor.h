@@ -98,6 +98,7 @@ private:
     // A picture seen in the window, which may be painted ahead.
     struct Paintable {
         const DisplayObject* obj;
+        Rect own;  // its own bounds, not empty
         Matrix toDevice;
         Rect clip;   // where it may show
         Rect reach;  // its box in that

@@ -130,13 +130,16 @@ void LeafImage::reset(Compositor& c, const DisplayObject& obj, const Rect& own,
     tiles_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), Tile{});
 }
 
+LeafImage::Extent LeafImage::extent(int col, int row) const {
+    const int x0 = col * kTileSide, y0 = row * kTileSide;
+    return {x0, y0, std::min(width_, x0 + kTileSide), std::min(height_, y0 + kTileSide)};
+}
+
 void LeafImage::paintRows(const DisplayObject& obj, int col, int row, unsigned char* out, int stride,
                           int top, int rows) const {
-    const int x0 = col * kTileSide, y0 = row * kTileSide;
-    const int x1 = std::min(width_, x0 + kTileSide), y1 = std::min(height_, y0 + kTileSide);
-    // One pixel more on each side, drawn from the neighbouring content, so that tiles meet
-    // without seams when filtered.
-    const int w = x1 - x0 + 2;
+    const Extent e = extent(col, row);
+    const auto [x0, y0, x1, y1] = e;
+    const int w = e.width();
     // A bitmap at its own size on whole pixels is copied: drawing it would give the same
     // pixels, dearer.
     const BitmapData* pixels = obj.contentPixels();
@@ -169,8 +172,8 @@ void LeafImage::paintRows(const DisplayObject& obj, int col, int row, unsigned c
 }
 
 cairo_surface_t* LeafImage::paintTile(const DisplayObject& obj, int col, int row) const {
-    const int x0 = col * kTileSide, y0 = row * kTileSide;
-    const int w = std::min(width_, x0 + kTileSide) - x0 + 2, h = std::min(height_, y0 + kTileSide) - y0 + 2;
+    const Extent e = extent(col, row);
+    const int w = e.width(), h = e.height();
     cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(img);
@@ -183,9 +186,9 @@ cairo_surface_t* LeafImage::paintTile(const DisplayObject& obj, int col, int row
 }
 
 LeafImage::Tile LeafImage::analyse(cairo_surface_t* img, int col, int row, bool blocks) const {
-    const int x0 = col * kTileSide, y0 = row * kTileSide;
-    const int x1 = std::min(width_, x0 + kTileSide), y1 = std::min(height_, y0 + kTileSide);
-    const int w = x1 - x0 + 2, h = y1 - y0 + 2;
+    const Extent e = extent(col, row);
+    const auto [x0, y0, x1, y1] = e;
+    const int w = e.width(), h = e.height();
     const auto* data = cairo_image_surface_get_data(img);
     const int stride = cairo_image_surface_get_stride(img);
     Tile tile;
@@ -231,35 +234,44 @@ LeafImage::Tile LeafImage::rasterise(Compositor& c, const DisplayObject& obj, in
     return finish(c, img, kinds);
 }
 
-bool LeafImage::plan(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
-                     const std::vector<Rect>& regions, std::vector<Job>& out) {
-    if (!prepare(c, obj, own, toDevice)) return true;
+template <typename Each>
+void LeafImage::forMissingTiles(Compositor& c, const Matrix& toDevice, std::span<const Rect> regions,
+                                Each&& each) {
     const Matrix toDev = pixelToDevice(toDevice);
-    bool asked = false;
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < cols_; ++col) {
-            const Tile& tile = tiles_[static_cast<size_t>(row * cols_ + col)];
-            if (c.atlas().find(tile.slot)) continue;
+            if (c.atlas().find(tiles_[static_cast<size_t>(row * cols_ + col)].slot)) continue;
             const Rect box = toDev.apply(tileBox(col, row));
             if (std::none_of(regions.begin(), regions.end(), [&](const Rect& r) { return box.intersects(r); })) {
                 continue;
             }
-            // Asked once a tile is missing: a bitmap may fetch its pixels for it.
-            if (!asked && !obj.readyToPaint()) return false;
-            asked = true;
-            Job job;
-            job.image = this;
-            job.obj = &obj;
-            job.col = col;
-            job.row = row;
-            const Rect made = tileBox(col, row);
-            job.width = static_cast<int>(made.width) + 2;
-            job.height = static_cast<int>(made.height) + 2;
-            job.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, job.width);
-            out.push_back(std::move(job));
+            if (!each(col, row)) return;
         }
     }
-    return true;
+}
+
+bool LeafImage::plan(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
+                     const std::vector<Rect>& regions, std::vector<Job>& out) {
+    if (!prepare(c, obj, own, toDevice)) return true;
+    bool asked = false, ready = true;
+    forMissingTiles(c, toDevice, regions, [&](int col, int row) {
+        // Asked once a tile is missing: a bitmap may fetch its pixels for it.
+        if (!asked) ready = obj.readyToPaint();
+        asked = true;
+        if (!ready) return false;
+        Job job;
+        job.image = this;
+        job.obj = &obj;
+        job.col = col;
+        job.row = row;
+        const Extent e = extent(col, row);
+        job.width = e.width();
+        job.height = e.height();
+        job.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, job.width);
+        out.push_back(std::move(job));
+        return true;
+    });
+    return ready;
 }
 
 void LeafImage::paint(const Job& job, int top, int rows) {
@@ -294,10 +306,9 @@ Matrix LeafImage::pixelToDevice(const Matrix& toDevice) const {
 }
 
 Rect LeafImage::tileBox(int col, int row) const {
-    const double x0 = col * kTileSide, y0 = row * kTileSide;
-    const double x1 = std::min(width_, (col + 1) * kTileSide);
-    const double y1 = std::min(height_, (row + 1) * kTileSide);
-    return {x0, y0, x1 - x0, y1 - y0};
+    const Extent e = extent(col, row);
+    return {static_cast<double>(e.x0), static_cast<double>(e.y0), static_cast<double>(e.x1 - e.x0),
+            static_cast<double>(e.y1 - e.y0)};
 }
 
 bool LeafImage::prepare(Compositor& c, const DisplayObject& obj, const Rect& own,
@@ -315,18 +326,14 @@ bool LeafImage::prepare(Compositor& c, const DisplayObject& obj, const Rect& own
 void LeafImage::warm(Compositor& c, const DisplayObject& obj, const Rect& own,
                      const Matrix& toDevice, const Rect& region, double& budget) {
     if (budget <= 0 || !prepare(c, obj, own, toDevice)) return;
-    const Matrix toDev = pixelToDevice(toDevice);
-    for (int row = 0; row < rows_ && budget > 0; ++row) {
-        for (int col = 0; col < cols_ && budget > 0; ++col) {
-            if (!toDev.apply(tileBox(col, row)).intersects(region)) continue;
-            Tile& tile = tiles_[static_cast<size_t>(row * cols_ + col)];
-            if (c.atlas().find(tile.slot)) continue;
-            tile = rasterise(c, obj, col, row);
-            const Rect made = tileBox(col, row);
-            budget -= made.width * made.height;
-            if (!tile.slot.empty()) noteUploaded(c, obj);
-        }
-    }
+    forMissingTiles(c, toDevice, std::span<const Rect>(&region, 1), [&](int col, int row) {
+        Tile& tile = tiles_[static_cast<size_t>(row * cols_ + col)];
+        tile = rasterise(c, obj, col, row);
+        const Rect made = tileBox(col, row);
+        budget -= made.width * made.height;
+        if (!tile.slot.empty()) noteUploaded(c, obj);
+        return budget > 0;
+    });
 }
 
 void LeafImage::noteUploaded(Compositor& c, const DisplayObject& obj) {

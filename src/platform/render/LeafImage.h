@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -124,6 +125,19 @@ private:
     // Tells the object when every tile is in the atlas.
     void noteUploaded(Compositor& c, const DisplayObject& obj);
     Rect tileBox(int col, int row) const;
+    // Tile (col, row) as picture pixels [x0, x1) x [y0, y1); its image has one pixel more on
+    // each side, drawn from the neighbouring content, so that tiles meet without seams when
+    // filtered.
+    struct Extent {
+        int x0, y0, x1, y1;
+        int width() const { return x1 - x0 + 2; }
+        int height() const { return y1 - y0 + 2; }
+    };
+    Extent extent(int col, int row) const;
+    // Calls each(col, row) for the tiles missing from the atlas that meet one of `regions`
+    // (device pixels), until it returns false.
+    template <typename Each>
+    void forMissingTiles(Compositor& c, const Matrix& toDevice, std::span<const Rect> regions, Each&& each);
 
     bool valid_ = false;
     uint64_t version_ = 0;
