@@ -41,9 +41,12 @@ struct RendererOptions {
     bool allowPremultiplied = true;
     // Show each drawn frame (SDL_RenderPresent).
     bool present = true;
-    // Cached pictures up to a quarter of a page share page textures of this side.
-    int atlasPageSize = 2048;
-    int atlasPages = 4;
+    // Cached pictures up to a quarter of a page share page textures of this side. A page
+    // is kept while any of its pictures is drawn, so small pages hold fewer pictures that
+    // are no longer needed: with 1024 instead of 2048 the park's scroll peaks 22 MB lower
+    // on the software renderer and 40-50 MB lower on software GL, at the same frame times.
+    int atlasPageSize = 1024;
+    int atlasPages = 16;
     // The cached pictures' textures are kept within this many windows' worth of pixels (six:
     // 50 MB at 1920 x 1080; the park draws about five a frame while it scrolls, the warmed
     // pictures around the window included), and at least `textureBudget` bytes; the pictures

@@ -52,10 +52,10 @@ struct SlotView {
 };
 
 struct AtlasLimits {
-    int pageSize = 2048;
-    int maxPages = 4;
+    int pageSize = 1024;
+    int maxPages = 16;
     // Images wider or taller than this get a texture of their own.
-    int maxPagedSide = 512;
+    int maxPagedSide = 256;
     // Bytes of own textures beyond which unused ones are dropped.
     size_t soloBudget = size_t{256} << 20;
     // Slots not drawn for this many frames may be evicted to make room.
