@@ -12,6 +12,7 @@
 #include "platform/display/TreePainter.h"
 #include "platform/render/NodeCache.h"
 #include "platform/render/PaintPool.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/Signature.h"
 
 namespace platform::render {
@@ -21,12 +22,6 @@ namespace {
 uint64_t nextCompositorId() {
     static std::atomic<uint64_t> next{1};
     return next++;
-}
-
-bool isSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 AtlasLimits forRenderer(AtlasLimits limits, bool software) {
@@ -88,7 +83,7 @@ void hashNode(Signature& s, const DisplayObject& obj, bool self, bool inMask) {
 Compositor::Compositor(SDL_Renderer* renderer, bool allowPremultiplied, AtlasLimits limits)
     : renderer_(renderer),
       id_(nextCompositorId()),
-      software_(isSoftware(renderer)),
+      software_(isSoftwareRenderer(renderer)),
       blending_(renderer, allowPremultiplied),
       atlas_(std::make_shared<TextureAtlas>(renderer, forRenderer(limits, software_))),
       direct_(std::make_unique<DirectTextures>(renderer)),

@@ -43,4 +43,10 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window, bool vsync) {
     return r;
 }
 
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace platform

@@ -31,4 +31,7 @@ private:
 // can be made.
 SDL_Renderer* createWindowRenderer(SDL_Window* window, bool vsync);
 
+// Whether `renderer` is SDL's software renderer (false for nullptr).
+bool isSoftwareRenderer(SDL_Renderer* renderer);
+
 }  // namespace platform

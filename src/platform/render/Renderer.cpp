@@ -13,6 +13,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/render/GlTexelOrder.h"
 #include "platform/render/PangoText.h"
+#include "platform/render/RenderTarget.h"
 
 namespace platform {
 
@@ -21,11 +22,6 @@ namespace {
 bool wholeRedrawForced() {
     const char* v = std::getenv("PLAYPARK_WHOLE_REDRAW");
     return v && *v && std::strcmp(v, "0") != 0;
-}
-
-bool isSoftware(SDL_Renderer* r) {
-    SDL_RendererInfo info{};
-    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void mapLargeBlocks(size_t from) {
@@ -72,7 +68,7 @@ void Renderer::setTarget(SDL_Renderer* target) {
     // Software renderers and targets never presented keep their buffer. A presented
     // accelerated one may lose it at each present: found out on the first frames, and if
     // so the frame is kept in a texture.
-    keeping_ = partial_ && options_.present && !isSoftware(target_) ? Keeping::Unknown : Keeping::Own;
+    keeping_ = partial_ && options_.present && !isSoftwareRenderer(target_) ? Keeping::Unknown : Keeping::Own;
     markersKept_ = 0;
     useTexture_ = false;
     if (keeping_ == Keeping::Unknown && !options_.probeKeptBuffer) {
