@@ -4,6 +4,7 @@
 // Made at its first use with more than one call; one run at a time.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>

@@ -43,8 +43,9 @@ struct RendererOptions {
     bool present = true;
     // Cached pictures up to a quarter of a page share page textures of this side. A page
     // is kept while any of its pictures is drawn, so small pages hold fewer pictures that
-    // are no longer needed: with 1024 instead of 2048 the park's scroll peaks 22 MB lower
-    // on the software renderer and 40-50 MB lower on software GL, at the same frame times.
+    // are no longer needed: with 1024 instead of 2048 the park's scroll peaks 24-33 MB lower
+    // on the software renderer and 32-62 MB lower on software GL, at frame times within the
+    // noise.
     int atlasPageSize = 1024;
     int atlasPages = 16;
     // The cached pictures' textures are kept within this many windows' worth of pixels (six:
