@@ -162,6 +162,12 @@ public:
     virtual bool hitContent(double localX, double localY) const;
     // Own content's bounds in its own space.
     virtual std::optional<Rect> ownBounds() const { return std::nullopt; }
+    // The box around the own content seen through `m` (such as its transform to the window):
+    // at most m.apply(*ownBounds()), tighter where the content's shape tells more.
+    virtual std::optional<Rect> ownBoundsUnder(const Matrix& m) const {
+        const auto own = ownBounds();
+        return own ? std::optional<Rect>(m.apply(*own)) : std::nullopt;
+    }
     // Whether the own content is a grid of pixels on whole units (a bitmap), which the
     // renderer may copy 1:1 without smoothing its edges.
     virtual bool contentIsPixels() const { return false; }

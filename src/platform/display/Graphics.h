@@ -83,6 +83,9 @@ public:
     uint64_t version() const { return version_; }
     // The box around everything drawn, strokes included (empty graphics: nullopt).
     std::optional<Rect> bounds() const;
+    // The box around everything drawn, seen through `m`: within m.apply(*bounds()), and
+    // tighter when m turns the graphics (a turned circle's box stays its diameter wide).
+    std::optional<Rect> boundsUnder(const Matrix& m) const;
 
 private:
     void push(Command c);

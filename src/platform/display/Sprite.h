@@ -19,6 +19,7 @@ public:
     bool readyToPaint() const override { return true; }
     bool hitContent(double localX, double localY) const override;
     std::optional<Rect> ownBounds() const override { return graphics_.bounds(); }
+    std::optional<Rect> ownBoundsUnder(const Matrix& m) const override { return graphics_.boundsUnder(m); }
 
 private:
     Graphics graphics_{this};
@@ -37,6 +38,7 @@ public:
     bool readyToPaint() const override { return true; }
     bool hitContent(double localX, double localY) const override;
     std::optional<Rect> ownBounds() const override { return graphics_.bounds(); }
+    std::optional<Rect> ownBoundsUnder(const Matrix& m) const override { return graphics_.boundsUnder(m); }
 
 private:
     Graphics graphics_{this};

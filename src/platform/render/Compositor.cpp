@@ -43,6 +43,16 @@ Rect scrollBox(const Rect& sr, const Matrix& toDevice) {
     return {l, t, std::round(d.right()) - l, std::round(d.bottom()) - t};
 }
 
+// The device box a leaf's own content may change: its picture's box, or for a turned
+// leaf the box of what it draws (a turning wheel's stays its diameter wide, where its
+// picture's corners would sweep a box up to 1.41 times wider), one pixel wider for the
+// smoothed edge that content has inside its picture.
+Rect ownReach(const DisplayObject& obj, const Rect& own, const Matrix& toDevice) {
+    if (axisAligned(toDevice)) return toDevice.apply(own).grown(2);
+    const auto drawn = obj.ownBoundsUnder(toDevice);
+    return (drawn ? *drawn : toDevice.apply(own)).grown(3);
+}
+
 }  // namespace
 
 // `self`: the flattened object itself, whose own transform, alpha, visibility and blend are
@@ -232,7 +242,7 @@ void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, 
         if (inner.isEmpty() && innerWarm.isEmpty()) return;
     }
     if (const auto own = obj.ownBounds(); own && !own->isEmpty()) {
-        const Rect reach = toDevice.apply(*own).grown(2);
+        const Rect reach = ownReach(obj, *own, toDevice);
         if (reach.intersects(inner)) {
             Signature key;
             key.add(obj.contentVersion());

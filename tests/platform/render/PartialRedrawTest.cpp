@@ -22,7 +22,7 @@ constexpr int kW = 320, kH = 200;
 struct Scene {
     StagePtr stage = make<Stage>();
     std::shared_ptr<Sprite> strip = make<Sprite>();
-    SpritePtr figure, loop, sign, balloon;
+    SpritePtr figure, loop, sign, balloon, wheel;
     int loopFrame = 0;
 
     Scene() {
@@ -50,6 +50,35 @@ struct Scene {
         stage->addChild(sign);
         balloon = box(0xFECA57, 260, 20, 24, 30);
         stage->addChild(balloon);
+        // A wheel turning about its hub: rim, spokes with square ends, cabins on the rim and
+        // a mitered flag, so its box follows what it draws rather than its picture's corners.
+        wheel = make<Sprite>();
+        wheel->setPosition(70, 130);
+        auto& g = wheel->graphics();
+        g.lineStyle(5, 0x7533B8);
+        g.drawCircle(0, 0, 40);
+        LineStyle spoke;
+        spoke.thickness = 6;
+        spoke.color = 0x2D3436;
+        spoke.caps = LineStyle::Caps::Square;
+        g.lineStyle(spoke);
+        g.moveTo(-40, 0);
+        g.lineTo(40, 0);
+        g.moveTo(0, -40);
+        g.lineTo(0, 40);
+        g.noLine();
+        g.beginFill(0xE84A5F);
+        for (int i = 0; i < 4; ++i) g.drawCircle(i % 2 ? 0 : (i ? -40 : 40), i % 2 ? (i == 1 ? 40 : -40) : 0, 9);
+        g.endFill();
+        LineStyle flag;
+        flag.thickness = 4;
+        flag.color = 0x1DD1A1;
+        flag.joints = LineStyle::Joints::Miter;
+        g.lineStyle(flag);
+        g.moveTo(28, -28);
+        g.lineTo(40, -34);
+        g.lineTo(28, -40);
+        stage->addChild(wheel);
     }
     void drawLoop() {
         auto& g = loop->graphics();
@@ -81,6 +110,13 @@ std::vector<Step> steps() {
         {"fade out", [](Scene& s) { s.sign->setAlpha(0); }},
         {"remove", [](Scene& s) { s.balloon->removeFromParent(); }},
         {"turn", [](Scene& s) { s.figure->setRotation(30); }},
+        {"spin", [](Scene& s) { s.wheel->setRotation(20); }},
+        {"spin to the diagonal", [](Scene& s) { s.wheel->setRotation(45); }},
+        {"spin by a little", [](Scene& s) { s.wheel->setRotation(48.75); }},
+        {"spin and grow", [](Scene& s) {
+             s.wheel->setRotation(100);
+             s.wheel->setScale(1.3);
+         }},
         {"reorder", [](Scene& s) { s.strip->setChildIndex(s.figure.get(), 0); }},
         {"back on top", [](Scene& s) { s.strip->addChild(s.figure); }},
         {"scroll far", [](Scene& s) { s.strip->setX(-150); }},
