@@ -210,6 +210,8 @@ LeafImage::Tile LeafImage::analyse(cairo_surface_t* img, int col, int row, bool 
         if (blockKinds(data, stride, w - 2, h - 2, kBlockSide, cols, rows, tile.blocks.data())) {
             tile.blockCols = cols;
             tile.blockRows = rows;
+            tile.blankBlocks = static_cast<int>(
+                std::count(tile.blocks.begin(), tile.blocks.begin() + cols * rows, Block::Blank));
         }
     }
     return tile;
@@ -387,7 +389,7 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
             // Opaque pixels shown unscaled go on whole pixels even while moving by fractions.
             const Matrix& at = tile.opaque && pad_ == 0 ? pixelSnapped : toDev;
             const bool copy = tile.opaque && (nearest || landsOnWholePixels(at));
-            if (!copy && tile.blockRows > 0 && c.drawsBlocks()) {
+            if (!copy && tile.blockRows > 0 && c.drawsBlocks() && byBlocks(tile, at)) {
                 drawBlocks(c, tile, *view, box, at, alpha, nearest);
                 continue;
             }
@@ -404,6 +406,14 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
             c.emit(*view, src, q, BlendMode::Normal, alpha, nearest || copy, copy);
         }
     }
+}
+
+bool LeafImage::byBlocks(const Tile& tile, const Matrix& at) {
+    const bool turned = std::abs(at.b) > 1e-9 || std::abs(at.c) > 1e-9;
+    if (!turned) return true;
+    // Turned, each block is a quad of its own, and a small turned quad costs the GL about
+    // as much as filling a block's pixels: the tile goes whole unless most of it is blank.
+    return 2 * tile.blankBlocks > tile.blockCols * tile.blockRows;
 }
 
 void LeafImage::drawBlocks(Compositor& c, const Tile& tile, const SlotView& view, const Rect& box,

@@ -68,6 +68,7 @@ private:
         // made between a scroll's large short-lived ones, would leave malloc's heap in holes.
         std::array<Block, kBlocksPerSide * kBlocksPerSide> blocks{};
         int blockCols = 0, blockRows = 0;
+        int blankBlocks = 0;
         // Opaque inside the blank pad at the picture's edges, and the pad is clear: drawn
         // 1:1 without the pad, it can be copied without blending.
         bool opaque = false;
@@ -117,6 +118,8 @@ private:
     Tile analyse(cairo_surface_t* img, int col, int row, bool blocks) const;
     // The tile with its kinds and its upload, from its painted pixels (freed).
     Tile finish(Compositor& c, cairo_surface_t* img, Tile tile);
+    // Whether a tile with blocks shown through `at` is drawn block by block.
+    static bool byBlocks(const Tile& tile, const Matrix& at);
     // Emits the tile's blocks that are not blank: `box` is the tile in picture pixels, `at`
     // takes them to the device.
     void drawBlocks(Compositor& c, const Tile& tile, const SlotView& view, const Rect& box,

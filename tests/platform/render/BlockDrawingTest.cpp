@@ -1,7 +1,8 @@
 // On a GL renderer, pictures with blank or opaque parts go block by block: blank blocks are
-// left out and opaque ones are copied without blending. The frame must be the one drawn with
-// every tile as one quad: no crack between blocks, no edge lost or darkened where filtering
-// reads a neighbouring block, faded pictures still blended.
+// left out and opaque ones are copied without blending. Turned, a picture goes block by
+// block only where most of it is blank (each turned block is a quad of its own). The frame
+// must be the one drawn with every tile as one quad: no crack between blocks, no edge lost
+// or darkened where filtering reads a neighbouring block, faded pictures still blended.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,7 @@ constexpr int kW = 260, kH = 200;
 struct Case {
     const char* name;
     std::function<void(Stage&)> build;
+    bool byBlocks = true;
 };
 
 SpritePtr turnedAboutItsMiddle(DisplayObjectPtr child, double x, double y, double degrees, double scale = 1) {
@@ -39,21 +41,29 @@ SpritePtr seamShape(double height) {
     return s;
 }
 
+// A thin rim around a solid hub: mostly blank, with opaque, mixed and blank blocks.
+SpritePtr hub() {
+    auto s = make<Sprite>();
+    s->graphics().lineStyle(5, 0x2D3436);
+    s->graphics().drawCircle(0, 0, 150);
+    s->graphics().noLine();
+    s->graphics().beginFill(0xFECA57);
+    s->graphics().drawRect(-45, -45, 90, 90);
+    s->graphics().endFill();
+    return s;
+}
+
 std::vector<Case> cases() {
     return {
-        {"TurnedSolidBox",
-         [](Stage& st) { st.addChild(turnedAboutItsMiddle(box(0xE84A5F, -80, -50, 160, 100), 130, 100, 33)); }},
+        {"TurnedSolidBoxGoesWhole",
+         [](Stage& st) { st.addChild(turnedAboutItsMiddle(box(0xE84A5F, -80, -50, 160, 100), 130, 100, 33)); },
+         false},
         {"TurnedRing",
-         [](Stage& st) {
-             auto ring = make<Sprite>();
-             ring->graphics().lineStyle(7, 0x2D3436);
-             ring->graphics().drawCircle(0, 0, 80);
-             st.addChild(turnedAboutItsMiddle(ring, 130, 100, 17, 1.1));
-         }},
-        {"FadedTurnedBox",
+         [](Stage& st) { st.addChild(turnedAboutItsMiddle(hub(), 130, 100, 17, 1.1)); }},
+        {"FadedTurnedRing",
          [](Stage& st) {
              // Its opaque blocks are blended all the same.
-             auto faded = turnedAboutItsMiddle(box(0x1DD1A1, -80, -50, 160, 100), 130, 100, -21, 0.9);
+             auto faded = turnedAboutItsMiddle(hub(), 130, 100, -21, 1.2);
              faded->setAlpha(0.5);
              st.addChild(faded);
          }},
@@ -78,10 +88,10 @@ std::vector<Case> cases() {
              flat->setScale(1.15);
              st.addChild(flat);
          }},
-        {"OverlappingTurnedBoxes",
+        {"OverlappingTurnedRings",
          [](Stage& st) {
-             st.addChild(turnedAboutItsMiddle(box(0x2E86DE, -70, -40, 140, 80), 100, 90, 40));
-             auto over = turnedAboutItsMiddle(box(0xE84A5F, -70, -40, 140, 80), 160, 110, -25);
+             st.addChild(turnedAboutItsMiddle(hub(), 100, 90, 40, 1.0));
+             auto over = turnedAboutItsMiddle(hub(), 160, 110, -25, 1.15);
              over->setAlpha(0.7);
              st.addChild(over);
          }},
@@ -116,7 +126,11 @@ TEST_P(BlockDrawing, DrawsTheFrameOfWholeTiles) {
     const Drawn whole = draw(c, false);
     const Drawn blocks = draw(c, true);
     ASSERT_TRUE(whole.frame && blocks.frame);
-    EXPECT_GT(blocks.stats.quads, whole.stats.quads) << c.name << ": not drawn by blocks";
+    if (c.byBlocks) {
+        EXPECT_GT(blocks.stats.quads, whole.stats.quads) << c.name << ": not drawn by blocks";
+    } else {
+        EXPECT_EQ(blocks.stats.quads, whole.stats.quads) << c.name << ": drawn by blocks";
+    }
     // Only the interpolation of texture places may differ (by rounding).
     const Comparison cmp = compare(*blocks.frame, *whole.frame, 2, 0, testName());
     EXPECT_EQ(cmp.badPixels, 0) << c.name << ": worst " << cmp.worstDelta << "; " << cmp.report;
