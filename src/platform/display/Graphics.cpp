@@ -107,7 +107,8 @@ std::optional<Rect> extentUnder(const std::vector<Graphics::Command>& commands, 
                             stroke *= std::numbers::sqrt2;
                         }
                     }
-                } else if constexpr (std::is_same_v<T, Graphics::MoveTo> || std::is_same_v<T, Graphics::LineTo>) {
+                } else if constexpr (std::is_same_v<T, Graphics::MoveTo> ||
+                                     std::is_same_v<T, Graphics::LineTo>) {
                     point(cmd.x, cmd.y);
                 } else if constexpr (std::is_same_v<T, Graphics::CurveTo>) {
                     point(cmd.cx, cmd.cy);

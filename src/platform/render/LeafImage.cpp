@@ -69,6 +69,8 @@ bool blockKinds(const unsigned char* data, int stride, int w, int h, int side, i
     return any;
 }
 
+bool turned(const Matrix& m) { return std::abs(m.b) > 1e-9 || std::abs(m.c) > 1e-9; }
+
 }  // namespace
 
 Matrix snapped(const Matrix& m) {
@@ -409,10 +411,10 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
 }
 
 bool LeafImage::byBlocks(const Tile& tile, const Matrix& at) {
-    const bool turned = std::abs(at.b) > 1e-9 || std::abs(at.c) > 1e-9;
-    if (!turned) return true;
-    // Turned, each block is a quad of its own, and a small turned quad costs the GL about
-    // as much as filling a block's pixels: the tile goes whole unless most of it is blank.
+    if (!turned(at)) return true;
+    // Turned, each block is a quad of its own, and many small turned quads cost the GL more
+    // than the blank pixels they leave out (a turning wheel with a quarter of its blocks
+    // blank is drawn faster as one quad): the tile goes whole unless most of it is blank.
     return 2 * tile.blankBlocks > tile.blockCols * tile.blockRows;
 }
 
@@ -423,7 +425,7 @@ void LeafImage::drawBlocks(Compositor& c, const Tile& tile, const SlotView& view
     const int rows = tile.blockRows;
     // Unturned, a row's neighbouring blocks of one kind go as one quad; turned, every block
     // is a quad of its own, so that neighbours share whole edges and meet without cracks.
-    const bool turned = std::abs(at.b) > 1e-9 || std::abs(at.c) > 1e-9;
+    const bool eachAlone = turned(at);
     // The opaque blocks first: the two kinds never overlap, and each is one batch.
     for (const Block kind : {Block::Opaque, Block::Mixed}) {
         for (int r = 0; r < rows; ++r) {
@@ -434,7 +436,7 @@ void LeafImage::drawBlocks(Compositor& c, const Tile& tile, const SlotView& view
                     continue;
                 }
                 int end = k + 1;
-                while (!turned && end < cols && row[end] == kind) ++end;
+                while (!eachAlone && end < cols && row[end] == kind) ++end;
                 const double x0 = box.x + k * kBlockSide;
                 const double x1 = std::min(box.right(), box.x + end * kBlockSide);
                 const double y0 = box.y + r * kBlockSide;

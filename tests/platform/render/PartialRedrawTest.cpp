@@ -68,7 +68,7 @@ struct Scene {
         g.lineTo(0, 40);
         g.noLine();
         g.beginFill(0xE84A5F);
-        for (int i = 0; i < 4; ++i) g.drawCircle(i % 2 ? 0 : (i ? -40 : 40), i % 2 ? (i == 1 ? 40 : -40) : 0, 9);
+        for (const Point p : {Point{40, 0}, Point{0, 40}, Point{-40, 0}, Point{0, -40}}) g.drawCircle(p.x, p.y, 9);
         g.endFill();
         LineStyle flag;
         flag.thickness = 4;
