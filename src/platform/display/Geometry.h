@@ -81,6 +81,8 @@ struct Matrix {
     Point apply(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     double determinant() const { return a * d - b * c; }
     bool invertible() const { return std::abs(determinant()) > 1e-12; }
+    // Neither turned nor skewed: the axes stay the axes (a scale, a mirror, a move).
+    bool axisAligned() const { return std::abs(b) < 1e-9 && std::abs(c) < 1e-9; }
     Matrix inverted() const {
         const double det = determinant();
         if (std::abs(det) <= 1e-12) return {0, 0, 0, 0, 0, 0};

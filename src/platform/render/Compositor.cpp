@@ -29,8 +29,6 @@ AtlasLimits forRenderer(AtlasLimits limits, bool software) {
     return limits;
 }
 
-bool axisAligned(const Matrix& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
-
 SDL_Rect toSdl(const Rect& r) {
     return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
             static_cast<int>(r.height)};
@@ -48,7 +46,7 @@ Rect scrollBox(const Rect& sr, const Matrix& toDevice) {
 // picture's corners would sweep a box up to 1.41 times wider), one pixel wider for the
 // smoothed edge that content has inside its picture.
 Rect ownReach(const DisplayObject& obj, const Rect& own, const Matrix& toDevice) {
-    if (axisAligned(toDevice)) return toDevice.apply(own).grown(2);
+    if (toDevice.axisAligned()) return toDevice.apply(own).grown(2);
     const auto drawn = obj.ownBoundsUnder(toDevice);
     return (drawn ? *drawn : toDevice.apply(own)).grown(3);
 }
@@ -214,7 +212,7 @@ void Compositor::surveyChild(const DisplayObject& obj, const Matrix& parentToDev
         ++stats_.culled;
         if (!reach.intersects(warmClip)) return;
     }
-    if (needsFlattening(obj) || (obj.scrollRect() && !axisAligned(toDevice))) {
+    if (needsFlattening(obj) || (obj.scrollRect() && !toDevice.axisAligned())) {
         if (!seen) return;
         Signature sig;
         hashNode(sig, obj, true);
@@ -492,7 +490,7 @@ void Compositor::drawChild(const DisplayObject& obj, const Matrix& parentToDevic
     const Matrix toDevice = parentToDevice * obj.localMatrix();
     // The whole subtree misses the part being drawn: skip it unvisited.
     if (!toDevice.apply(*paint).grown(2).intersects(clip_)) return;
-    if (needsFlattening(obj) || (obj.scrollRect() && !axisAligned(toDevice))) {
+    if (needsFlattening(obj) || (obj.scrollRect() && !toDevice.axisAligned())) {
         drawFlattened(obj, toDevice, alpha);
         return;
     }

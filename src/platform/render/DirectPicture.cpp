@@ -56,7 +56,7 @@ const Bitmap* DirectPicture::takes(const DisplayObject& obj, const Matrix& toDev
     const auto* bitmap = dynamic_cast<const Bitmap*>(&obj);
     if (!bitmap || !bitmap->streamed() || !bitmap->holdsPixels()) return nullptr;
     // Unturned and unmirrored: a plain scale on each axis.
-    if (std::abs(toDevice.b) > 1e-9 || std::abs(toDevice.c) > 1e-9 || toDevice.a <= 0 || toDevice.d <= 0) {
+    if (!toDevice.axisAligned() || toDevice.a <= 0 || toDevice.d <= 0) {
         return nullptr;
     }
     return bitmap;

@@ -69,8 +69,6 @@ bool blockKinds(const unsigned char* data, int stride, int w, int h, int side, i
     return any;
 }
 
-bool turned(const Matrix& m) { return std::abs(m.b) > 1e-9 || std::abs(m.c) > 1e-9; }
-
 }  // namespace
 
 Matrix snapped(const Matrix& m) {
@@ -116,8 +114,8 @@ void LeafImage::reset(Compositor& c, const DisplayObject& obj, const Rect& own,
     // Pixels shown at their own size need no such shift: they are copied as they are, and
     // go on whole pixels (or are filtered) where they are drawn.
     double fx = 0, fy = 0;
-    if (pad_ > 0 && std::abs(toDevice.b) < 1e-9 && std::abs(toDevice.c) < 1e-9 &&
-        std::abs(toDevice.a - scaleX_) < 1e-9 && std::abs(toDevice.d - scaleY_) < 1e-9) {
+    if (pad_ > 0 && toDevice.axisAligned() && std::abs(toDevice.a - scaleX_) < 1e-9 &&
+        std::abs(toDevice.d - scaleY_) < 1e-9) {
         fx = toDevice.tx - std::floor(toDevice.tx);
         fy = toDevice.ty - std::floor(toDevice.ty);
     }
@@ -411,7 +409,7 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
 }
 
 bool LeafImage::byBlocks(const Tile& tile, const Matrix& at) {
-    if (!turned(at)) return true;
+    if (at.axisAligned()) return true;
     // Turned, each block is a quad of its own, and many small turned quads cost the GL more
     // than the blank pixels they leave out (a turning wheel with a quarter of its blocks
     // blank is drawn faster as one quad): the tile goes whole unless most of it is blank.
@@ -425,7 +423,7 @@ void LeafImage::drawBlocks(Compositor& c, const Tile& tile, const SlotView& view
     const int rows = tile.blockRows;
     // Unturned, a row's neighbouring blocks of one kind go as one quad; turned, every block
     // is a quad of its own, so that neighbours share whole edges and meet without cracks.
-    const bool eachAlone = turned(at);
+    const bool eachAlone = !at.axisAligned();
     // The opaque blocks first: the two kinds never overlap, and each is one batch.
     for (const Block kind : {Block::Opaque, Block::Mixed}) {
         for (int r = 0; r < rows; ++r) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "platform/display/Graphics.h"
@@ -17,6 +18,22 @@ void expectRect(const Rect& got, const Rect& want, const std::string& what) {
     EXPECT_NEAR(got.y, want.y, 1e-6) << what;
     EXPECT_NEAR(got.width, want.width, 1e-6) << what;
     EXPECT_NEAR(got.height, want.height, 1e-6) << what;
+}
+
+// A line in `style` through `points`.
+Graphics stroked(const LineStyle& style, std::initializer_list<Point> points) {
+    Graphics g;
+    g.lineStyle(style);
+    bool first = true;
+    for (const Point& p : points) {
+        if (first) {
+            g.moveTo(p.x, p.y);
+        } else {
+            g.lineTo(p.x, p.y);
+        }
+        first = false;
+    }
+    return g;
 }
 
 bool contains(const Rect& r, Point p) {
@@ -81,13 +98,10 @@ TEST(GraphicsBounds, SquareCapsAndMiterJoinsAreCountedWhenTurned) {
     const Matrix m = Matrix::compose(0, 0, 1, 1, 45);
     {
         // A square cap reaches its square's corner: half the width along and across the line.
-        Graphics g;
         LineStyle s;
         s.thickness = 20;
         s.caps = LineStyle::Caps::Square;
-        g.lineStyle(s);
-        g.moveTo(0, 0);
-        g.lineTo(100, 0);
+        const Graphics g = stroked(s, {{0, 0}, {100, 0}});
         const Rect box = *g.boundsUnder(m);
         for (Point p : {Point{-10, -10}, Point{-10, 10}, Point{110, -10}, Point{110, 10}}) {
             EXPECT_TRUE(contains(box, m.apply(p))) << p.x << "," << p.y;
@@ -95,14 +109,10 @@ TEST(GraphicsBounds, SquareCapsAndMiterJoinsAreCountedWhenTurned) {
     }
     {
         // A sharp miter pokes out far beyond half the width, up to its limit.
-        Graphics g;
         LineStyle s;
         s.thickness = 10;
         s.joints = LineStyle::Joints::Miter;
-        g.lineStyle(s);
-        g.moveTo(0, 0);
-        g.lineTo(100, 20);
-        g.lineTo(0, 40);
+        const Graphics g = stroked(s, {{0, 0}, {100, 20}, {0, 40}});
         // The join at (100, 20) between lines at about 11.3 degrees each side: its tip lies
         // 5 / sin(11.3) = 25.5 beyond the point, along the bisector.
         const double half = std::atan2(20.0, 100.0);
