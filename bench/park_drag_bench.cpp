@@ -407,6 +407,7 @@ void BM_ScrollEndToEnd(benchmark::State& state, bool partial) {
     s->jumpTo(0);
     settle(*s, 3);
     std::vector<double> times, renders;
+    double blended = 0, copied = 0, quads = 0;
     bool towardsRight = true;
     const double cpu0 = processCpuMs();
     for (auto _ : state) {
@@ -417,6 +418,12 @@ void BM_ScrollEndToEnd(benchmark::State& state, bool partial) {
             const FrameTime t = s->frame(&lead);
             times.push_back(t.totalMs);
             renders.push_back(t.renderMs);
+            if (t.drawn) {
+                const FrameStats& last = s->renderer().stats().last;
+                blended += last.blendedPixels;
+                copied += last.copiedPixels;
+                quads += last.quads;
+            }
             ++n;
         }
         if (s->game().sceneX() != goal) {
@@ -433,6 +440,10 @@ void BM_ScrollEndToEnd(benchmark::State& state, bool partial) {
     const auto frames = static_cast<double>(times.size());
     state.counters["frames"] = frames;
     state.counters["cpu_ms_per_frame"] = cpu / frames;
+    // Pixels drawn a frame, in windows: blended, and copied without blending.
+    state.counters["blended_windows"] = blended / frames / (kW * kH);
+    state.counters["copied_windows"] = copied / frames / (kW * kH);
+    state.counters["quads"] = quads / frames;
     putSpread(state, "frame", times);
     putSpread(state, "render", renders);
     state.counters["over_16ms"] = static_cast<double>(

@@ -212,6 +212,8 @@ LeafImage::Tile LeafImage::analyse(cairo_surface_t* img, int col, int row, bool 
             tile.blockRows = rows;
             tile.blankBlocks = static_cast<int>(
                 std::count(tile.blocks.begin(), tile.blocks.begin() + cols * rows, Block::Blank));
+            tile.opaqueBlocks = static_cast<int>(
+                std::count(tile.blocks.begin(), tile.blocks.begin() + cols * rows, Block::Opaque));
         }
     }
     return tile;
@@ -409,45 +411,67 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
 }
 
 bool LeafImage::byBlocks(const Tile& tile, const Matrix& at) {
-    if (at.axisAligned()) return true;
-    // Turned, each block is a quad of its own, and many small turned quads cost the GL more
-    // than the blank pixels they leave out (a turning wheel with a quarter of its blocks
+    const int all = tile.blockCols * tile.blockRows;
+    // Every quad costs the GL about as much as a few thousand blended pixels. Unturned, a
+    // mostly mixed tile saves too few to pay for its quads: it goes by blocks where at least
+    // half of it is blank or opaque (the park's scroll drew 840 quads a frame by blocks in
+    // every tile, 380 so, and took a tenth less time).
+    if (at.axisAligned()) return 2 * (tile.blankBlocks + tile.opaqueBlocks) >= all;
+    // Turned, each block is a quad of its own (a turning wheel with a quarter of its blocks
     // blank is drawn faster as one quad): the tile goes whole unless most of it is blank.
-    return 2 * tile.blankBlocks > tile.blockCols * tile.blockRows;
+    return 2 * tile.blankBlocks > all;
+}
+
+const std::vector<LeafImage::BlockRect>& LeafImage::blockRects(const Tile& tile, Block kind, bool merge) {
+    thread_local std::vector<BlockRect> out;
+    out.clear();
+    // out[open...] reach the row above the one being looked at; those before it end higher.
+    size_t open = 0;
+    for (int r = 0; r < tile.blockRows; ++r) {
+        const Block* row = tile.blocks.data() + static_cast<ptrdiff_t>(r) * tile.blockCols;
+        const size_t above = out.size();
+        for (int k = 0; k < tile.blockCols;) {
+            if (row[k] != kind) {
+                ++k;
+                continue;
+            }
+            int end = k + 1;
+            while (merge && end < tile.blockCols && row[end] == kind) ++end;
+            bool joined = false;
+            for (size_t i = open; merge && i < above && !joined; ++i) {
+                BlockRect& o = out[i];
+                if (o.r1 == r && o.c0 == k && o.c1 == end) {
+                    o.r1 = r + 1;
+                    joined = true;
+                }
+            }
+            if (!joined) out.push_back({k, r, end, r + 1});
+            k = end;
+        }
+        while (open < out.size() && out[open].r1 <= r) ++open;
+    }
+    return out;
 }
 
 void LeafImage::drawBlocks(Compositor& c, const Tile& tile, const SlotView& view, const Rect& box,
                            const Matrix& at, double alpha, bool nearest) const {
     const Rect& clip = c.clip();
-    const int cols = tile.blockCols;
-    const int rows = tile.blockRows;
-    // Unturned, a row's neighbouring blocks of one kind go as one quad; turned, every block
-    // is a quad of its own, so that neighbours share whole edges and meet without cracks.
-    const bool eachAlone = !at.axisAligned();
+    // Unturned, neighbouring blocks of one kind go as one quad; turned, every block is a quad
+    // of its own, so that neighbours share whole edges and meet without cracks.
+    const bool merge = at.axisAligned();
     // The opaque blocks first: the two kinds never overlap, and each is one batch.
     for (const Block kind : {Block::Opaque, Block::Mixed}) {
-        for (int r = 0; r < rows; ++r) {
-            const Block* row = tile.blocks.data() + static_cast<ptrdiff_t>(r) * cols;
-            for (int k = 0; k < cols;) {
-                if (row[k] != kind) {
-                    ++k;
-                    continue;
-                }
-                int end = k + 1;
-                while (!eachAlone && end < cols && row[end] == kind) ++end;
-                const double x0 = box.x + k * kBlockSide;
-                const double x1 = std::min(box.right(), box.x + end * kBlockSide);
-                const double y0 = box.y + r * kBlockSide;
-                const double y1 = std::min(box.bottom(), box.y + (r + 1) * kBlockSide);
-                k = end;
-                if (!at.apply(Rect{x0, y0, x1 - x0, y1 - y0}).intersects(clip)) continue;
-                const Point q[4] = {corner(at, x0, y0), corner(at, x1, y0), corner(at, x1, y1),
-                                    corner(at, x0, y1)};
-                const SDL_FRect src{static_cast<float>(view.rect.x + 1 + (x0 - box.x)),
-                                    static_cast<float>(view.rect.y + 1 + (y0 - box.y)),
-                                    static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
-                c.emit(view, src, q, BlendMode::Normal, alpha, nearest, kind == Block::Opaque);
-            }
+        for (const BlockRect& b : blockRects(tile, kind, merge)) {
+            const double x0 = box.x + b.c0 * kBlockSide, y0 = box.y + b.r0 * kBlockSide;
+            const double x1 = std::min(box.right(), box.x + b.c1 * kBlockSide);
+            const double y1 = std::min(box.bottom(), box.y + b.r1 * kBlockSide);
+            if (!at.apply(Rect{x0, y0, x1 - x0, y1 - y0}).intersects(clip)) continue;
+            const Point q[4] = {corner(at, x0, y0), corner(at, x1, y0), corner(at, x1, y1),
+                                corner(at, x0, y1)};
+            const SDL_FRect src{static_cast<float>(view.rect.x + 1 + (x0 - box.x)),
+                                static_cast<float>(view.rect.y + 1 + (y0 - box.y)),
+                                static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+            c.emit(view, src, q, BlendMode::Normal, alpha, nearest, kind == Block::Opaque);
         }
     }
 }

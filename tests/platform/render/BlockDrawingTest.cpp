@@ -1,6 +1,8 @@
 // On a GL renderer, pictures with blank or opaque parts go block by block: blank blocks are
-// left out and opaque ones are copied without blending. Turned, a picture goes block by
-// block only where most of it is blank (each turned block is a quad of its own). The frame
+// left out and opaque ones are copied without blending. Unturned, a picture goes block by
+// block where at least half of it is blank or opaque, neighbouring blocks of a kind (across
+// and down) as one quad; turned, only where most of it is blank (each turned block is a
+// quad of its own). The frame
 // must be the one drawn with every tile as one quad: no crack between blocks, no edge lost
 // or darkened where filtering reads a neighbouring block, faded pictures still blended.
 #include <gtest/gtest.h>
@@ -12,7 +14,7 @@
 namespace rendertest {
 namespace {
 
-constexpr int kW = 260, kH = 200;
+constexpr int kW = 320, kH = 240;
 
 struct Case {
     const char* name;
@@ -31,13 +33,25 @@ SpritePtr turnedAboutItsMiddle(DisplayObjectPtr child, double x, double y, doubl
 
 // Drawn 1:1 into its picture (one blank pixel of pad, blocks of 32): the second rectangle
 // starts on a block's first pixel, after a blank block, and ends half a pixel into the next
-// block, after an opaque one.
+// block, after an opaque one. A dot far from them leaves most of the picture blank.
 SpritePtr seamShape(double height) {
     auto s = make<Sprite>();
     s->graphics().beginFill(0x6C5CE7);
     s->graphics().drawRect(0, 0, 10, height);
     s->graphics().drawRect(63, 0, 32.5, height);
+    s->graphics().drawRect(180, height + 40, 3, 3);
     s->graphics().endFill();
+    return s;
+}
+
+// Shapes drawn by `draw` in one fill, placed at `at` and scaled.
+SpritePtr filled(uint32_t colour, double alpha, Point at, double scale, const std::function<void(Graphics&)>& draw) {
+    auto s = make<Sprite>();
+    s->graphics().beginFill(colour, alpha);
+    draw(s->graphics());
+    s->graphics().endFill();
+    s->setPosition(at.x, at.y);
+    s->setScale(scale);
     return s;
 }
 
@@ -70,15 +84,25 @@ std::vector<Case> cases() {
         {"ScaledUnturnedShapes",
          [](Stage& st) {
              // Unturned, a row's blocks of one kind go as one quad.
-             auto s = make<Sprite>();
-             s->graphics().beginFill(0xFECA57);
-             s->graphics().drawRect(0, 0, 90, 70);
-             s->graphics().drawCircle(150, 40, 35);
-             s->graphics().endFill();
-             s->setPosition(10.3, 20.6);
-             s->setScale(1.17);
-             st.addChild(s);
+             st.addChild(filled(0xFECA57, 1, {10.3, 20.6}, 1.17, [](Graphics& g) {
+                 g.drawRect(0, 0, 120, 170);
+                 g.drawCircle(220, 40, 35);
+             }));
          }},
+        {"TallScaledShapes",
+         [](Stage& st) {
+             // Runs of blocks one under the other with the same ends are one quad.
+             st.addChild(filled(0x1DD1A1, 1, {12.4, 10.3}, 0.92, [](Graphics& g) {
+                 g.drawRect(0, 0, 96, 200);
+                 g.drawRect(224, 0, 96, 200);
+             }));
+         }},
+        {"MostlyMixedGoesWhole",
+         // See-through all over: no block is blank or opaque enough to leave out or copy.
+         [](Stage& st) {
+             st.addChild(filled(0x2E86DE, 0.6, {20.5, 20.5}, 1.05, [](Graphics& g) { g.drawRect(0, 0, 200, 150); }));
+         },
+         false},
         {"EdgesOnBlockSeams",
          [](Stage& st) {
              // Filtering reads across both seams of the shape.
@@ -107,7 +131,10 @@ Drawn draw(const Case& c, bool blocks) {
     RendererOptions o;
     o.blockDrawing = blocks;
     Surface surface(Target::Window, kW, kH, o);
-    if (!surface.unavailable().empty()) return {};
+    if (!surface.unavailable().empty()) {
+        ADD_FAILURE() << "no window to draw in: " << surface.unavailable();
+        return {};
+    }
     auto stage = make<Stage>();
     stage->setColor(0x8FD3F4);
     c.build(*stage);
