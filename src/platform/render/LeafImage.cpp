@@ -212,8 +212,6 @@ LeafImage::Tile LeafImage::analyse(cairo_surface_t* img, int col, int row, bool 
             tile.blockRows = rows;
             tile.blankBlocks = static_cast<int>(
                 std::count(tile.blocks.begin(), tile.blocks.begin() + cols * rows, Block::Blank));
-            tile.opaqueBlocks = static_cast<int>(
-                std::count(tile.blocks.begin(), tile.blocks.begin() + cols * rows, Block::Opaque));
         }
     }
     return tile;
@@ -391,7 +389,7 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
             // Opaque pixels shown unscaled go on whole pixels even while moving by fractions.
             const Matrix& at = tile.opaque && pad_ == 0 ? pixelSnapped : toDev;
             const bool copy = tile.opaque && (nearest || landsOnWholePixels(at));
-            if (!copy && tile.blockRows > 0 && c.drawsBlocks() && byBlocks(tile, at)) {
+            if (!copy && tile.blockRows > 0 && c.drawsBlocks() && byBlocks(tile, box, at, c.clip())) {
                 drawBlocks(c, tile, *view, box, at, alpha, nearest);
                 continue;
             }
@@ -410,16 +408,38 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
     }
 }
 
-bool LeafImage::byBlocks(const Tile& tile, const Matrix& at) {
-    const int all = tile.blockCols * tile.blockRows;
-    // Every quad costs the GL about as much as a few thousand blended pixels. Unturned, a
-    // mostly mixed tile saves too few to pay for its quads: it goes by blocks where at least
-    // half of it is blank or opaque (the park's scroll drew 840 quads a frame by blocks in
-    // every tile, 380 so, and took a tenth less time).
-    if (at.axisAligned()) return 2 * (tile.blankBlocks + tile.opaqueBlocks) >= all;
-    // Turned, each block is a quad of its own (a turning wheel with a quarter of its blocks
-    // blank is drawn faster as one quad): the tile goes whole unless most of it is blank.
-    return 2 * tile.blankBlocks > all;
+bool LeafImage::byBlocks(const Tile& tile, const Rect& box, const Matrix& at, const Rect& clip) {
+    if (!at.axisAligned()) {
+        // Turned, each block is a quad of its own (a turning wheel with a quarter of its blocks
+        // blank is drawn faster as one quad): the tile goes whole unless most of it is blank.
+        return 2 * tile.blankBlocks > tile.blockCols * tile.blockRows;
+    }
+    // Unturned, the cheaper way inside the clip: a quad costs the GL about as much as a
+    // block of blended pixels, and a pixel copied without blending a third of a blended one.
+    // (In the park's scroll, a tile mostly of mixed blocks drawn by blocks cost more than
+    // its blank and opaque ones saved: by this count it drew 540 quads a frame, not 840.)
+    constexpr double kQuadPixels = kBlockSide * kBlockSide;
+    auto shown = [&](const Rect& r) {
+        const Rect d = at.apply(r).intersection(clip);
+        return d.isEmpty() ? -1.0 : d.width * d.height;
+    };
+    const double whole = kQuadPixels + std::max(0.0, shown(box));
+    double blocks = 0;
+    for (const Block kind : {Block::Opaque, Block::Mixed}) {
+        for (const BlockRect& b : blockRects(tile, kind, true)) {
+            const double a = shown(blockBox(b, box));
+            if (a >= 0) blocks += kQuadPixels + (kind == Block::Opaque ? a / 3 : a);
+            if (blocks >= whole) return false;
+        }
+    }
+    return true;
+}
+
+Rect LeafImage::blockBox(const BlockRect& b, const Rect& box) {
+    const double x0 = box.x + b.c0 * kBlockSide, y0 = box.y + b.r0 * kBlockSide;
+    const double x1 = std::min(box.right(), box.x + b.c1 * kBlockSide);
+    const double y1 = std::min(box.bottom(), box.y + b.r1 * kBlockSide);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 const std::vector<LeafImage::BlockRect>& LeafImage::blockRects(const Tile& tile, Block kind, bool merge) {
@@ -462,10 +482,9 @@ void LeafImage::drawBlocks(Compositor& c, const Tile& tile, const SlotView& view
     // The opaque blocks first: the two kinds never overlap, and each is one batch.
     for (const Block kind : {Block::Opaque, Block::Mixed}) {
         for (const BlockRect& b : blockRects(tile, kind, merge)) {
-            const double x0 = box.x + b.c0 * kBlockSide, y0 = box.y + b.r0 * kBlockSide;
-            const double x1 = std::min(box.right(), box.x + b.c1 * kBlockSide);
-            const double y1 = std::min(box.bottom(), box.y + b.r1 * kBlockSide);
-            if (!at.apply(Rect{x0, y0, x1 - x0, y1 - y0}).intersects(clip)) continue;
+            const Rect p = blockBox(b, box);
+            const double x0 = p.x, y0 = p.y, x1 = p.right(), y1 = p.bottom();
+            if (!at.apply(p).intersects(clip)) continue;
             const Point q[4] = {corner(at, x0, y0), corner(at, x1, y0), corner(at, x1, y1),
                                 corner(at, x0, y1)};
             const SDL_FRect src{static_cast<float>(view.rect.x + 1 + (x0 - box.x)),

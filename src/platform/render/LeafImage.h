@@ -68,7 +68,7 @@ private:
         // made between a scroll's large short-lived ones, would leave malloc's heap in holes.
         std::array<Block, kBlocksPerSide * kBlocksPerSide> blocks{};
         int blockCols = 0, blockRows = 0;
-        int blankBlocks = 0, opaqueBlocks = 0;
+        int blankBlocks = 0;
         // Opaque inside the blank pad at the picture's edges, and the pad is clear: drawn
         // 1:1 without the pad, it can be copied without blending.
         bool opaque = false;
@@ -118,8 +118,9 @@ private:
     Tile analyse(cairo_surface_t* img, int col, int row, bool blocks) const;
     // The tile with its kinds and its upload, from its painted pixels (freed).
     Tile finish(Compositor& c, cairo_surface_t* img, Tile tile);
-    // Whether a tile with blocks shown through `at` is drawn block by block.
-    static bool byBlocks(const Tile& tile, const Matrix& at);
+    // Whether a tile with blocks at `box` (picture pixels) shown through `at` is drawn block
+    // by block inside `clip`.
+    static bool byBlocks(const Tile& tile, const Rect& box, const Matrix& at, const Rect& clip);
     // Blocks [c0, c1) x [r0, r1) of a tile, all of one kind.
     struct BlockRect {
         int c0, r0, c1, r1;
@@ -128,6 +129,8 @@ private:
     // neighbouring blocks are one, and so are such runs one under the other with the same
     // ends; without, each block is one.
     static const std::vector<BlockRect>& blockRects(const Tile& tile, Block kind, bool merge);
+    // The picture pixels of blocks `b` of the tile at `box`.
+    static Rect blockBox(const BlockRect& b, const Rect& box);
     // Emits the tile's blocks that are not blank: `box` is the tile in picture pixels, `at`
     // takes them to the device.
     void drawBlocks(Compositor& c, const Tile& tile, const SlotView& view, const Rect& box,

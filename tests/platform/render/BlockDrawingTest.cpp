@@ -1,10 +1,10 @@
 // On a GL renderer, pictures with blank or opaque parts go block by block: blank blocks are
 // left out and opaque ones are copied without blending. Unturned, a picture goes block by
-// block where at least half of it is blank or opaque, neighbouring blocks of a kind (across
-// and down) as one quad; turned, only where most of it is blank (each turned block is a
-// quad of its own). The frame
-// must be the one drawn with every tile as one quad: no crack between blocks, no edge lost
-// or darkened where filtering reads a neighbouring block, faded pictures still blended.
+// block where that costs less than drawing it as one quad (each quad counted as a block of
+// blended pixels), neighbouring blocks of a kind (across and down) as one quad; turned, only
+// where most of it is blank (each turned block is a quad of its own). The frame must be the
+// one drawn with every tile as one quad: no crack between blocks, no edge lost or darkened
+// where filtering reads a neighbouring block, faded pictures still blended.
 #include <gtest/gtest.h>
 
 #include <functional>
