@@ -39,7 +39,6 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Session.h"
-#include "platform/system/Heap.h"
 #include "platform/tween/TweenManager.h"
 #include "support/AppReset.h"
 
@@ -277,7 +276,6 @@ int measureTarget(bool windowed, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::system::shareOneHeap();  // as the program does
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10;
     const char* share = std::getenv("IDLE_BENCH_WHOLE_SHARE");
     std::printf("idle cost, %g s a scene, %s redraw, whole past %s of the window\n", seconds,

@@ -55,7 +55,6 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Session.h"
-#include "platform/system/Heap.h"
 #include "platform/tween/TweenManager.h"
 #include "support/AppReset.h"
 
@@ -535,7 +534,6 @@ BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::system::shareOneHeap();  // as the program does
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -10,7 +10,6 @@
 #include "platform/storage/UserDirs.h"
 #include "platform/system/AppExit.h"
 #include "platform/system/DeviceInfo.h"
-#include "platform/system/Heap.h"
 #include "platform/system/Language.h"
 #include "platform/system/Settings.h"
 
@@ -31,7 +30,6 @@ void applySettings(const Options& o) {
 }  // namespace
 
 int runProgram(int argc, char** argv, const ApplicationFactory& factory, const std::vector<SettingOption>& own) {
-    system::shareOneHeap();
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 1));
     const ParseResult parsed = parseCommandLine(args, own);
     if (!parsed.ok()) {
