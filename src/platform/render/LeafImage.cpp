@@ -389,8 +389,11 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
             // Opaque pixels shown unscaled go on whole pixels even while moving by fractions.
             const Matrix& at = tile.opaque && pad_ == 0 ? pixelSnapped : toDev;
             const bool copy = tile.opaque && (nearest || landsOnWholePixels(at));
-            if (!copy && tile.blockRows > 0 && c.drawsBlocks() && byBlocks(tile, box, at, c.clip())) {
-                drawBlocks(c, tile, *view, box, at, alpha, nearest);
+            const auto* blocks = !copy && tile.blockRows > 0 && c.drawsBlocks()
+                                     ? blocksToDraw(tile, box, at, c.clip())
+                                     : nullptr;
+            if (blocks) {
+                drawBlocks(c, *blocks, *view, box, at, alpha, nearest);
                 continue;
             }
             // A copied tile leaves out its blank pad.
@@ -408,11 +411,13 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
     }
 }
 
-bool LeafImage::byBlocks(const Tile& tile, const Rect& box, const Matrix& at, const Rect& clip) {
+const std::vector<LeafImage::BlockRect>* LeafImage::blocksToDraw(const Tile& tile, const Rect& box,
+                                                                  const Matrix& at, const Rect& clip) {
     if (!at.axisAligned()) {
         // Turned, each block is a quad of its own (a turning wheel with a quarter of its blocks
         // blank is drawn faster as one quad): the tile goes whole unless most of it is blank.
-        return 2 * tile.blankBlocks > tile.blockCols * tile.blockRows;
+        if (2 * tile.blankBlocks <= tile.blockCols * tile.blockRows) return nullptr;
+        return &blockRects(tile, false);
     }
     // Unturned, the cheaper way inside the clip: a quad costs the GL about as much as a
     // block of blended pixels, and a pixel copied without blending a third of a blended one.
@@ -424,15 +429,14 @@ bool LeafImage::byBlocks(const Tile& tile, const Rect& box, const Matrix& at, co
         return d.isEmpty() ? -1.0 : d.width * d.height;
     };
     const double whole = kQuadPixels + std::max(0.0, shown(box));
-    double blocks = 0;
-    for (const Block kind : {Block::Opaque, Block::Mixed}) {
-        for (const BlockRect& b : blockRects(tile, kind, true)) {
-            const double a = shown(blockBox(b, box));
-            if (a >= 0) blocks += kQuadPixels + (kind == Block::Opaque ? a / 3 : a);
-            if (blocks >= whole) return false;
-        }
+    const std::vector<BlockRect>& rects = blockRects(tile, true);
+    double cost = 0;
+    for (const BlockRect& b : rects) {
+        const double a = shown(blockBox(b, box));
+        if (a >= 0) cost += kQuadPixels + (b.kind == Block::Opaque ? a / 3 : a);
+        if (cost >= whole) return nullptr;
     }
-    return true;
+    return &rects;
 }
 
 Rect LeafImage::blockBox(const BlockRect& b, const Rect& box) {
@@ -442,56 +446,55 @@ Rect LeafImage::blockBox(const BlockRect& b, const Rect& box) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-const std::vector<LeafImage::BlockRect>& LeafImage::blockRects(const Tile& tile, Block kind, bool merge) {
+const std::vector<LeafImage::BlockRect>& LeafImage::blockRects(const Tile& tile, bool merge) {
     thread_local std::vector<BlockRect> out;
     out.clear();
-    // out[open...] reach the row above the one being looked at; those before it end higher.
-    size_t open = 0;
-    for (int r = 0; r < tile.blockRows; ++r) {
-        const Block* row = tile.blocks.data() + static_cast<ptrdiff_t>(r) * tile.blockCols;
-        const size_t above = out.size();
-        for (int k = 0; k < tile.blockCols;) {
-            if (row[k] != kind) {
-                ++k;
-                continue;
-            }
-            int end = k + 1;
-            while (merge && end < tile.blockCols && row[end] == kind) ++end;
-            bool joined = false;
-            for (size_t i = open; merge && i < above && !joined; ++i) {
-                BlockRect& o = out[i];
-                if (o.r1 == r && o.c0 == k && o.c1 == end) {
-                    o.r1 = r + 1;
-                    joined = true;
+    // The opaque blocks first: the two kinds never overlap, and each is one batch.
+    for (const Block kind : {Block::Opaque, Block::Mixed}) {
+        // out[open...] reach the row above the one being looked at; those before it end higher.
+        size_t open = out.size();
+        for (int r = 0; r < tile.blockRows; ++r) {
+            const Block* row = tile.blocks.data() + static_cast<ptrdiff_t>(r) * tile.blockCols;
+            const size_t above = out.size();
+            for (int k = 0; k < tile.blockCols;) {
+                if (row[k] != kind) {
+                    ++k;
+                    continue;
                 }
+                int end = k + 1;
+                while (merge && end < tile.blockCols && row[end] == kind) ++end;
+                bool joined = false;
+                for (size_t i = open; merge && i < above && !joined; ++i) {
+                    BlockRect& o = out[i];
+                    if (o.r1 == r && o.c0 == k && o.c1 == end) {
+                        o.r1 = r + 1;
+                        joined = true;
+                    }
+                }
+                if (!joined) out.push_back({kind, k, r, end, r + 1});
+                k = end;
             }
-            if (!joined) out.push_back({k, r, end, r + 1});
-            k = end;
+            while (open < out.size() && out[open].r1 <= r) ++open;
         }
-        while (open < out.size() && out[open].r1 <= r) ++open;
     }
     return out;
 }
 
-void LeafImage::drawBlocks(Compositor& c, const Tile& tile, const SlotView& view, const Rect& box,
-                           const Matrix& at, double alpha, bool nearest) const {
+void LeafImage::drawBlocks(Compositor& c, const std::vector<BlockRect>& rects, const SlotView& view,
+                           const Rect& box, const Matrix& at, double alpha, bool nearest) const {
     const Rect& clip = c.clip();
-    // Unturned, neighbouring blocks of one kind go as one quad; turned, every block is a quad
+    // Unturned, neighbouring blocks of one kind come as one; turned, every block is a quad
     // of its own, so that neighbours share whole edges and meet without cracks.
-    const bool merge = at.axisAligned();
-    // The opaque blocks first: the two kinds never overlap, and each is one batch.
-    for (const Block kind : {Block::Opaque, Block::Mixed}) {
-        for (const BlockRect& b : blockRects(tile, kind, merge)) {
-            const Rect p = blockBox(b, box);
-            const double x0 = p.x, y0 = p.y, x1 = p.right(), y1 = p.bottom();
-            if (!at.apply(p).intersects(clip)) continue;
-            const Point q[4] = {corner(at, x0, y0), corner(at, x1, y0), corner(at, x1, y1),
-                                corner(at, x0, y1)};
-            const SDL_FRect src{static_cast<float>(view.rect.x + 1 + (x0 - box.x)),
-                                static_cast<float>(view.rect.y + 1 + (y0 - box.y)),
-                                static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
-            c.emit(view, src, q, BlendMode::Normal, alpha, nearest, kind == Block::Opaque);
-        }
+    for (const BlockRect& b : rects) {
+        const Rect p = blockBox(b, box);
+        const double x0 = p.x, y0 = p.y, x1 = p.right(), y1 = p.bottom();
+        if (!at.apply(p).intersects(clip)) continue;
+        const Point q[4] = {corner(at, x0, y0), corner(at, x1, y0), corner(at, x1, y1),
+                            corner(at, x0, y1)};
+        const SDL_FRect src{static_cast<float>(view.rect.x + 1 + (x0 - box.x)),
+                            static_cast<float>(view.rect.y + 1 + (y0 - box.y)),
+                            static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+        c.emit(view, src, q, BlendMode::Normal, alpha, nearest, b.kind == Block::Opaque);
     }
 }
 

@@ -118,23 +118,25 @@ private:
     Tile analyse(cairo_surface_t* img, int col, int row, bool blocks) const;
     // The tile with its kinds and its upload, from its painted pixels (freed).
     Tile finish(Compositor& c, cairo_surface_t* img, Tile tile);
-    // Whether a tile with blocks at `box` (picture pixels) shown through `at` is drawn block
-    // by block inside `clip`.
-    static bool byBlocks(const Tile& tile, const Rect& box, const Matrix& at, const Rect& clip);
     // Blocks [c0, c1) x [r0, r1) of a tile, all of one kind.
     struct BlockRect {
+        Block kind;
         int c0, r0, c1, r1;
     };
-    // The tile's blocks of `kind` as rectangles, in rows from the top: with `merge`, a row's
-    // neighbouring blocks are one, and so are such runs one under the other with the same
-    // ends; without, each block is one.
-    static const std::vector<BlockRect>& blockRects(const Tile& tile, Block kind, bool merge);
+    // The blocks to draw a tile with blocks at `box` (picture pixels) shown through `at`
+    // inside `clip` by, or null where it is drawn as one quad.
+    static const std::vector<BlockRect>* blocksToDraw(const Tile& tile, const Rect& box,
+                                                      const Matrix& at, const Rect& clip);
+    // The tile's opaque blocks, then its mixed ones, as rectangles in rows from the top: with
+    // `merge`, a row's neighbouring blocks of a kind are one, and so are such runs one under
+    // the other with the same ends; without, each block is one.
+    static const std::vector<BlockRect>& blockRects(const Tile& tile, bool merge);
     // The picture pixels of blocks `b` of the tile at `box`.
     static Rect blockBox(const BlockRect& b, const Rect& box);
-    // Emits the tile's blocks that are not blank: `box` is the tile in picture pixels, `at`
-    // takes them to the device.
-    void drawBlocks(Compositor& c, const Tile& tile, const SlotView& view, const Rect& box,
-                    const Matrix& at, double alpha, bool nearest) const;
+    // Emits a tile's blocks `rects` (from blocksToDraw): `box` is the tile in picture pixels,
+    // `at` takes them to the device.
+    void drawBlocks(Compositor& c, const std::vector<BlockRect>& rects, const SlotView& view,
+                    const Rect& box, const Matrix& at, double alpha, bool nearest) const;
     Matrix pixelToDevice(const Matrix& toDevice) const;
     // Tells the object when every tile is in the atlas.
     void noteUploaded(Compositor& c, const DisplayObject& obj);
