@@ -45,6 +45,8 @@ struct ComposeOptions {
     // On a GL renderer, pictures with blank or opaque parts are drawn block by block
     // (LeafImage.h).
     bool blocks = true;
+    // Pictures that land 1:1 on whole pixels are sampled at the nearest texel (else filtered).
+    bool nearestOneToOne = false;
 };
 
 class Compositor {
@@ -77,6 +79,8 @@ public:
     bool software() const { return software_; }
     // Whether pictures go block by block this frame.
     bool drawsBlocks() const { return options_.blocks && !software_; }
+    // Whether a picture that lands 1:1 on whole pixels is sampled at the nearest texel.
+    bool nearestOneToOne() const { return options_.nearestOneToOne; }
 
     // Queues a quad showing `src` (texture pixels) of a slot; `nearest` samples it 1:1,
     // `opaque` (with alpha 1 and the normal mode) copies it without blending.
@@ -145,6 +149,10 @@ private:
     Rect viewClip_;
     Rect view_;
     uint64_t frame_ = 0;
+    // Pixels of pictures a frame may make again at their objects' scale once it held
+    // (LeafImage::settleScale): a handful of characters.
+    static constexpr double kSettlePixels = 1 << 18;
+    double settleBudget_ = 0;
     ComposeOptions options_;
     // The survey's findings.
     DamageRegion damage_;

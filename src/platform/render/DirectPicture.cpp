@@ -133,7 +133,7 @@ bool DirectPicture::draw(Compositor& c, const Bitmap& bitmap, const Matrix& toDe
     const SDL_FRect src{0, 0, static_cast<float>(w), static_cast<float>(h)};
     const bool opaque = oneToOne && !bitmap.bitmapData()->transparent();
     ++c.frameStats().direct;
-    c.emit(view, src, q, BlendMode::Normal, alpha, oneToOne || !bitmap.smoothing(), opaque);
+    c.emit(view, src, q, BlendMode::Normal, alpha, (oneToOne && c.nearestOneToOne()) || !bitmap.smoothing(), opaque);
     return true;
 }
 

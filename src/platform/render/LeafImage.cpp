@@ -21,6 +21,13 @@ Point corner(const Matrix& m, double x, double y) { return m.apply(Point{x, y});
 
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
+// The scale a picture is made at for an object shown at `scale`: its own where that lies in
+// `step` (the step was not lowered for the picture's size, nor is the scale beyond the
+// steps' range), else the step's.
+double pictureScale(double scale, int step) {
+    return std::abs(4.0 * std::log2(scale) - step) <= 0.5 + 1e-9 ? scale : stepScale(step);
+}
+
 // The AND and the OR of the w x h pixels at (x, y) of an ARGB32 image (a loop the compiler
 // can run on vectors: scanning every tile made is not free).
 struct Bits {
@@ -101,14 +108,15 @@ void LeafImage::reset(Compositor& c, const DisplayObject& obj, const Rect& own,
     while (stepX > kMinScaleStep && stepScale(stepX) * own.width > kMaxImageSide) --stepX;
     while (stepY > kMinScaleStep && stepScale(stepY) * own.height > kMaxImageSide) --stepY;
     valid_ = true;
+    ++generation_;
     version_ = obj.contentVersion();
     stepX_ = stepX;
     stepY_ = stepY;
-    scaleX_ = stepScale(stepX);
-    scaleY_ = stepScale(stepY);
+    scaleX_ = pictureScale(std::hypot(toDevice.a, toDevice.b), stepX);
+    scaleY_ = pictureScale(std::hypot(toDevice.c, toDevice.d), stepY);
     // Blank pixels around the content keep its edges smooth when filtered; pixels shown at
     // their own size need none (their edge is a pixel edge).
-    pad_ = obj.contentIsPixels() && stepX == 0 && stepY == 0 ? 0 : 1;
+    pad_ = obj.contentIsPixels() && scaleX_ == 1 && scaleY_ == 1 ? 0 : 1;
     // When the object is shown unrotated at exactly the raster scale, its pixels are placed
     // on the device grid, so that the picture is as sharp as drawing it directly.
     // Pixels shown at their own size need no such shift: they are copied as they are, and
@@ -313,16 +321,40 @@ Rect LeafImage::tileBox(int col, int row) const {
             static_cast<double>(e.y1 - e.y0)};
 }
 
+void LeafImage::noteScale(uint64_t frame, double sx, double sy) {
+    if (sx != seenScaleX_ || sy != seenScaleY_) scaleSince_ = frame;
+    seenScaleX_ = sx;
+    seenScaleY_ = sy;
+}
+
 bool LeafImage::prepare(Compositor& c, const DisplayObject& obj, const Rect& own,
                         const Matrix& toDevice) {
     const double sx = std::hypot(toDevice.a, toDevice.b);
     const double sy = std::hypot(toDevice.c, toDevice.d);
     if (sx < 1e-9 || sy < 1e-9) return false;
+    noteScale(c.frame(), sx, sy);
     const int stepX = scaleStep(sx), stepY = scaleStep(sy);
     if (!valid_ || version_ != obj.contentVersion() || stepX != stepX_ || stepY != stepY_) {
         reset(c, obj, own, toDevice, stepX, stepY);
     }
     return true;
+}
+
+uint64_t LeafImage::settleScale(Compositor& c, const DisplayObject& obj, const Rect& own,
+                                const Matrix& toDevice, double& budget) {
+    const uint64_t made = generation_;
+    if (!prepare(c, obj, own, toDevice) || generation_ != made || c.frame() < scaleSince_ + kSettleFrames ||
+        budget <= 0) {
+        return generation_;
+    }
+    const double wantX = pictureScale(std::hypot(toDevice.a, toDevice.b), stepX_);
+    const double wantY = pictureScale(std::hypot(toDevice.c, toDevice.d), stepY_);
+    if (std::abs(wantX - scaleX_) <= 1e-9 * wantX && std::abs(wantY - scaleY_) <= 1e-9 * wantY) {
+        return generation_;
+    }
+    budget -= (wantX * own.width + 2) * (wantY * own.height + 2);
+    reset(c, obj, own, toDevice, stepX_, stepY_);
+    return generation_;
 }
 
 void LeafImage::warm(Compositor& c, const DisplayObject& obj, const Rect& own,
@@ -348,8 +380,7 @@ void LeafImage::noteUploaded(Compositor& c, const DisplayObject& obj) {
 void LeafImage::opaqueBoxes(const DisplayObject& obj, const Matrix& toDevice, double alpha,
                             std::vector<Rect>& out) const {
     if (!valid_ || alpha < 1 || version_ != obj.contentVersion() || tiles_.empty()) return;
-    Matrix toDev = pixelToDevice(toDevice);
-    if (pad_ == 0) toDev = snapped(toDev);
+    const Matrix toDev = snapped(pixelToDevice(toDevice));
     if (!landsOnWholePixels(toDev)) return;
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < cols_; ++col) {
@@ -370,14 +401,14 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
     const Rect reach = toDevice.apply(own);
     if (!Rect{reach.x - 2, reach.y - 2, reach.width + 4, reach.height + 4}.intersects(clip)) return;
     if (!prepare(c, obj, own, toDevice)) return;
-    // From picture pixels to the device.
-    const Matrix toDev = pixelToDevice(toDevice);
-    const Matrix pixelSnapped = snapped(toDev);
-    const bool nearest = landsOnWholePixels(toDev);
+    // From picture pixels to the device: shown at its own scale, on whole pixels.
+    const Matrix at = snapped(pixelToDevice(toDevice));
+    const bool oneToOne = landsOnWholePixels(at);
+    const bool nearest = oneToOne && c.nearestOneToOne();
     for (int row = 0; row < rows_; ++row) {
         for (int col = 0; col < cols_; ++col) {
             Rect box = tileBox(col, row);
-            if (cols_ * rows_ > 1 && !toDev.apply(box).intersects(clip)) continue;
+            if (cols_ * rows_ > 1 && !at.apply(box).intersects(clip)) continue;
             Tile& tile = tiles_[static_cast<size_t>(row * cols_ + col)];
             auto view = c.atlas().find(tile.slot);
             if (!view) {
@@ -386,9 +417,7 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
                 if (!view) continue;
                 noteUploaded(c, obj);
             }
-            // Opaque pixels shown unscaled go on whole pixels even while moving by fractions.
-            const Matrix& at = tile.opaque && pad_ == 0 ? pixelSnapped : toDev;
-            const bool copy = tile.opaque && (nearest || landsOnWholePixels(at));
+            const bool copy = tile.opaque && oneToOne;
             const auto* blocks = !copy && tile.blockRows > 0 && c.drawsBlocks()
                                      ? blocksToDraw(tile, box, at, c.clip())
                                      : nullptr;
@@ -406,7 +435,7 @@ void LeafImage::draw(Compositor& c, const DisplayObject& obj, const Rect& own,
             const SDL_FRect src{static_cast<float>(view->rect.x + 1 + dl),
                                 static_cast<float>(view->rect.y + 1 + dt),
                                 static_cast<float>(box.width), static_cast<float>(box.height)};
-            c.emit(*view, src, q, BlendMode::Normal, alpha, nearest || copy, copy);
+            c.emit(*view, src, q, BlendMode::Normal, alpha, nearest, copy);
         }
     }
 }

@@ -134,6 +134,7 @@ bool Renderer::draw(const Stage& stage, int w, int h) {
     co.warmMargin = options_.warmMargin;
     co.warmPixels = options_.warmPixels;
     co.blocks = options_.blockDrawing;
+    co.nearestOneToOne = options_.nearestOneToOne;
     const double windows = std::max(0.0, options_.textureBudgetWindows) * static_cast<double>(w) *
                            static_cast<double>(h) * 4;
     compositor_->atlas().setBudget(std::max(options_.textureBudget, static_cast<size_t>(windows)));

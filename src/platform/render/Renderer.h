@@ -68,6 +68,11 @@ struct RendererOptions {
     // On a GL renderer, leave out the blank blocks of the pictures and copy their opaque
     // ones without blending (LeafImage.h); false: every tile is one quad.
     bool blockDrawing = true;
+    // Sample pictures that land 1:1 on whole pixels at the nearest texel. Filtered, they
+    // show the same pixels (the filter then reads texel centres only), and Mesa's software
+    // GL copies them on its fast path, where nearest sampling goes through its general
+    // shader: measured on the park's scroll, frames 15 to 25 % dearer with it.
+    bool nearestOneToOne = false;
     // Look for a presented GL buffer that survives presents (false: keep the frame in a
     // texture there without looking).
     bool probeKeptBuffer = true;

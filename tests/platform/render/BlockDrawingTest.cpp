@@ -73,7 +73,7 @@ std::vector<Case> cases() {
          [](Stage& st) { st.addChild(turnedAboutItsMiddle(box(0xE84A5F, -80, -50, 160, 100), 130, 100, 33)); },
          false},
         {"TurnedRing",
-         [](Stage& st) { st.addChild(turnedAboutItsMiddle(hub(), 130, 100, 17, 1.1)); }},
+         [](Stage& st) { st.addChild(turnedAboutItsMiddle(hub(), 130, 100, 17, 1.25)); }},
         {"FadedTurnedRing",
          [](Stage& st) {
              // Its opaque blocks are blended all the same.

@@ -144,6 +144,7 @@ TEST(DirectPicture, ATurnedOrMirroredPictureGoesThroughTheTiles) {
 TEST(DirectPicture, AnOpaquePictureCoversTheClearAndIsCopied) {
     RendererOptions o;
     o.present = false;
+    o.nearestOneToOne = true;
     Surface surface(Target::Software, kW, kH, o);
     auto stage = make<Stage>();
     stage->setSize(kW, kH);

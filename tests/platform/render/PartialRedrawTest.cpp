@@ -8,6 +8,7 @@
 #include "RenderFixture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/render/DamageRegion.h"
+#include "platform/render/LeafImage.h"
 
 namespace rendertest {
 namespace {
@@ -93,6 +94,7 @@ struct Scene {
 struct Step {
     const char* name;
     std::function<void(Scene&)> apply;
+    int frames = 1;  // drawn before the frames are compared
 };
 
 std::vector<Step> steps() {
@@ -117,6 +119,10 @@ std::vector<Step> steps() {
              s.wheel->setRotation(100);
              s.wheel->setScale(1.3);
          }},
+        // Within the scale step the picture is stretched; once the scale holds it is made
+        // again at that scale, and drawn again.
+        {"grow by a little", [](Scene& s) { s.wheel->setScale(1.36); }},
+        {"hold the size", [](Scene&) {}, static_cast<int>(render::LeafImage::kSettleFrames)},
         {"reorder", [](Scene& s) { s.strip->setChildIndex(s.figure.get(), 0); }},
         {"back on top", [](Scene& s) { s.strip->addChild(s.figure); }},
         {"scroll far", [](Scene& s) { s.strip->setX(-150); }},
@@ -151,12 +157,17 @@ void runSequence(Target kind, bool probeKeptBuffer = true) {
         EXPECT_EQ(c.badPixels, 0) << "after '" << name << "': worst " << c.worstDelta << "; "
                                   << c.report;
     };
-    check("first frame");
-    for (const Step& step : steps()) {
+    auto run = [&](const Step& step, const std::string& name) {
         step.apply(partial);
         step.apply(whole);
-        check(step.name);
-    }
+        for (int i = 1; i < step.frames; ++i) {
+            partialSurface->renderer().render(*partial.stage);
+            wholeSurface->renderer().render(*whole.stage);
+        }
+        check(name);
+    };
+    check("first frame");
+    for (const Step& step : steps()) run(step, step.name);
     EXPECT_GE(partialFrames, 6) << "most steps should have redrawn only their damage";
     // A resize: both draw the new size whole, and partial frames go on matching.
     w = 280;
@@ -167,11 +178,7 @@ void runSequence(Target kind, bool probeKeptBuffer = true) {
     whole.stage->setSize(w, h);
     check("resize");
     EXPECT_TRUE(partialSurface->renderer().stats().last.whole);
-    for (const Step& step : steps()) {
-        step.apply(partial);
-        step.apply(whole);
-        check(std::string(step.name) + " after the resize");
-    }
+    for (const Step& step : steps()) run(step, std::string(step.name) + " after the resize");
 }
 
 TEST(PartialRedraw, MatchesWholeRedrawOnTheSoftwareRenderer) { runSequence(Target::Software); }
@@ -223,6 +230,7 @@ TEST(PartialRedraw, OnlyTheChangedBoxIsDrawnAndAnUnchangedFrameNotAtAll) {
 TEST(PartialRedraw, OpaqueTilesOnWholePixelsAreCopiedAndCoverTheClear) {
     RendererOptions o;
     o.present = false;
+    o.nearestOneToOne = true;
     Surface surface(Target::Software, kW, kH, o);
     Scene s;
     ASSERT_TRUE(surface.renderer().render(*s.stage));
@@ -232,14 +240,14 @@ TEST(PartialRedraw, OpaqueTilesOnWholePixelsAreCopiedAndCoverTheClear) {
     s.figure->setX(45);  // over the opaque tiles: no clear needed there
     ASSERT_TRUE(surface.renderer().render(*s.stage));
     EXPECT_EQ(surface.renderer().stats().last.clearsSkipped, 1);
-    // At a fractional place the shapes on the strip are filtered and blended, while its
-    // opaque bitmap tiles go on the nearest whole pixels and are still copied: the three
-    // tiles in view and the two boxes on the stage itself.
+    // At a fractional place the pictures on the strip go on the nearest whole pixels, so its
+    // opaque ones are still copied: the three bitmap tiles in view and the figure, as the two
+    // boxes on the stage itself.
     s.strip->setX(-10.5);
     surface.renderer().invalidate();
     auto frame = frameOf(surface.renderer(), *s.stage);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(surface.renderer().stats().last.opaqueQuads, 5);
+    EXPECT_EQ(surface.renderer().stats().last.opaqueQuads, 6);
     const Comparison c = compare(*frame, *reference(*s.stage, kW, kH), 40, kW * kH / 300, testName());
     EXPECT_LE(c.badPixels, kW * kH / 300) << "worst " << c.worstDelta << "; " << c.report;
 }

@@ -1,6 +1,6 @@
-// Pictures on one page texture drawn in one frame, some sampled at the nearest pixel and some
-// filtered: each keeps its own sampling (a GL renderer sets a texture's sampling at once, also
-// for the draws it still has queued).
+// Pictures on one page texture drawn in one frame, some sampled at the nearest pixel (asked
+// for 1:1 pictures) and some filtered: each keeps its own sampling (a GL renderer sets a
+// texture's sampling at once, also for the draws it still has queued).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +17,9 @@ bool near(uint32_t a, uint32_t b) {
 }
 
 TEST(ScaleModes, ATurnedPictureStaysFilteredBesideOneSampledAtTheNearestPixel) {
-    Surface surface(Target::Window, kW, kH);
+    RendererOptions o;
+    o.nearestOneToOne = true;
+    Surface surface(Target::Window, kW, kH, o);
     if (!surface.unavailable().empty()) GTEST_SKIP() << surface.unavailable();
     auto stage = make<Stage>();
     stage->setColor(0xFFFFFF);
