@@ -23,9 +23,12 @@ bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
 // The scale a picture is made at for an object shown at `scale`: its own where that lies in
 // `step` (the step was not lowered for the picture's size, nor is the scale beyond the
-// steps' range), else the step's.
+// steps' range), else the step's; the step's also where the two differ only by rounding (a
+// bitmap shown at its own size is copied, not drawn).
 double pictureScale(double scale, int step) {
-    return std::abs(4.0 * std::log2(scale) - step) <= 0.5 + 1e-9 ? scale : stepScale(step);
+    const double stepped = stepScale(step);
+    if (std::abs(scale - stepped) <= 1e-9 * stepped) return stepped;
+    return std::abs(4.0 * std::log2(scale) - step) <= 0.5 + 1e-9 ? scale : stepped;
 }
 
 // The AND and the OR of the w x h pixels at (x, y) of an ARGB32 image (a loop the compiler
