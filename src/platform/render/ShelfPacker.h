@@ -1,7 +1,9 @@
 #pragma once
 // Places rectangles on a page in rows ("shelves"), each as tall as the first entry that
-// opened it. Entries are freed one by one; a shelf whose entries are all gone is empty
-// again and takes new entries of any height that fits it.
+// opened it. Entries are freed one by one: the span a freed entry leaves in its shelf takes
+// a new entry that fits it (pictures made again, a little larger or smaller, refill their
+// page instead of opening others), and a shelf whose entries are all gone is empty again
+// and takes new entries of any height that fits it.
 #include <optional>
 #include <vector>
 
@@ -18,8 +20,8 @@ public:
     };
     // A place for a w x h entry, or nullopt when the page has no room for it.
     std::optional<Spot> allocate(int w, int h);
-    // Frees one entry of that shelf.
-    void release(int shelf);
+    // Frees the entry placed at `spot` with width `w`.
+    void release(const Spot& spot, int w);
     void clear();
 
     int width() const { return width_; }
@@ -30,12 +32,20 @@ public:
     int usedHeight() const { return top_; }
 
 private:
+    struct Span {
+        int x = 0;
+        int w = 0;
+    };
     struct Shelf {
         int y = 0;
         int height = 0;
         int cursor = 0;
         int live = 0;
+        std::vector<Span> gaps;  // freed spans left of the cursor, by x, not touching
     };
+    // Where a w-wide entry goes in shelf `s`: a gap's index, gaps.size() for the cursor, or
+    // -1 when it has no room.
+    int spanFor(const Shelf& s, int w) const;
     std::vector<Shelf> shelves_;
     int width_;
     int height_;

@@ -331,7 +331,7 @@ void TextureAtlas::freeSlot(uint32_t index, bool spare) {
     Slot& s = slots_[index];
     if (!s.live) return;
     if (s.page >= 0) {
-        pages_[static_cast<size_t>(s.page)].packer.release(s.shelf);
+        pages_[static_cast<size_t>(s.page)].packer.release({s.view.rect.x, s.view.rect.y, s.shelf}, s.view.rect.w);
     } else if (s.view.texture) {
         if (beforeChange_) beforeChange_();
         const size_t bytes = bytesOf(s.view.rect.w, s.view.rect.h);

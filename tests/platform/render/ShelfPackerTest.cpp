@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using platform::render::ShelfPacker;
@@ -50,19 +52,52 @@ TEST(ShelfPacker, FreedShelvesAreReused) {
     auto c = p.allocate(100, 48);
     ASSERT_TRUE(a && b && c);
     EXPECT_FALSE(p.allocate(10, 10));  // full
-    // Freeing one entry of a shelf does not free room: the shelf keeps its cursor.
-    p.release(a->shelf);
-    EXPECT_FALSE(p.allocate(50, 48));
-    // Once the shelf is empty, its rows take new entries.
-    p.release(b->shelf);
+    // Once a shelf is empty, its rows take new entries of another height.
+    p.release(*a, 50);
+    p.release(*b, 50);
     auto d = p.allocate(100, 40);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->y, a->y);
     // Emptying the top shelves gives their height back for taller rows.
-    p.release(d->shelf);
-    p.release(c->shelf);
+    p.release(*d, 100);
+    p.release(*c, 100);
     EXPECT_EQ(p.usedHeight(), 0);
     EXPECT_TRUE(p.allocate(100, 100));
+}
+
+// A page of one shelf, 100 wide, with entries of 20 at x 0, 20, 40 and 60 (room for 20 more
+// after them): the spans freed by `freed` (indexes), then an entry of `w` placed at `x`
+// (-1: no room).
+TEST(ShelfPacker, FreedSpansTakeEntriesThatFitThem) {
+    struct Case {
+        const char* name;
+        std::vector<int> freed;
+        int w;
+        int x;
+    };
+    const Case cases[] = {
+        {"into the span of one freed entry", {1}, 20, 20},
+        {"a narrower one too", {1}, 12, 20},
+        {"too wide for the span: after the others", {1}, 30, -1},
+        {"neighbouring spans join", {1, 2}, 40, 20},
+        {"joined in the other order", {2, 1}, 40, 20},
+        {"the narrowest span that fits", {0, 2, 3}, 20, 0},
+        {"the last entry gives its width back to the end", {3}, 40, 60},
+        {"and joins the spans before it", {2, 3}, 60, 40},
+    };
+    for (const Case& c : cases) {
+        ShelfPacker p(100, 20);
+        std::vector<ShelfPacker::Spot> spots;
+        for (int i = 0; i < 4; ++i) spots.push_back(*p.allocate(20, 20));
+        for (int i : c.freed) p.release(spots[static_cast<size_t>(i)], 20);
+        const auto got = p.allocate(c.w, 20);
+        if (c.x < 0) {
+            EXPECT_FALSE(got) << c.name;
+        } else {
+            ASSERT_TRUE(got) << c.name;
+            EXPECT_EQ(got->x, c.x) << c.name;
+        }
+    }
 }
 
 TEST(ShelfPacker, SimilarHeightsShareAShelfButTallOnesDoNot) {
