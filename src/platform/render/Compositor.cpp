@@ -119,6 +119,7 @@ bool Compositor::compose(const DisplayObject& root, int width, int height, uint3
     covers_.clear();
     warm_.clear();
     warmRegion_ = view_.grown(std::max(0.0, options.warmMargin));
+    settleBudget_ = kSettlePixels;
     surveyInside(root, Matrix{}, 1.0, view_, warmRegion_, 0);
     for (const Drawn& d : drawnBefore_) {
         auto cache = d.cache.lock();
@@ -242,15 +243,16 @@ void Compositor::surveyInside(const DisplayObject& obj, const Matrix& toDevice, 
     if (const auto own = obj.ownBounds(); own && !own->isEmpty()) {
         const Rect reach = ownReach(obj, *own, toDevice);
         if (reach.intersects(inner)) {
+            const auto cache = cacheFor(obj);
+            const Bitmap* streamed = DirectPicture::takes(obj, toDevice);
             Signature key;
             key.add(obj.contentVersion());
             key.add(toDevice);
             key.add(alpha);
             for (double v : {inner.x, inner.y, inner.width, inner.height}) key.add(v);
             key.add(path);
+            if (!streamed) key.add(cache->leaf.settleScale(*this, obj, *own, toDevice, settleBudget_));
             note(obj, reach.intersection(inner), key.h);
-            const auto cache = cacheFor(obj);
-            const Bitmap* streamed = DirectPicture::takes(obj, toDevice);
             if (!streamed) paintable_.push_back({&obj, *own, toDevice, inner, reach.intersection(inner)});
             std::vector<Rect> covers;
             if (streamed) {

@@ -149,6 +149,10 @@ private:
     Rect viewClip_;
     Rect view_;
     uint64_t frame_ = 0;
+    // Pixels of pictures a frame may make again at their objects' scale once it held
+    // (LeafImage::settleScale): a handful of characters.
+    static constexpr double kSettlePixels = 1 << 18;
+    double settleBudget_ = 0;
     ComposeOptions options_;
     // The survey's findings.
     DamageRegion damage_;

@@ -106,16 +106,17 @@ void LeafImage::touch(TextureAtlas& atlas) const {
 }
 
 void LeafImage::reset(Compositor& c, const DisplayObject& obj, const Rect& own,
-                      const Matrix& toDevice, int stepX, int stepY, bool ownScale) {
+                      const Matrix& toDevice, int stepX, int stepY) {
     release(c.atlas());
     while (stepX > kMinScaleStep && stepScale(stepX) * own.width > kMaxImageSide) --stepX;
     while (stepY > kMinScaleStep && stepScale(stepY) * own.height > kMaxImageSide) --stepY;
     valid_ = true;
+    ++generation_;
     version_ = obj.contentVersion();
     stepX_ = stepX;
     stepY_ = stepY;
-    scaleX_ = ownScale ? pictureScale(std::hypot(toDevice.a, toDevice.b), stepX) : stepScale(stepX);
-    scaleY_ = ownScale ? pictureScale(std::hypot(toDevice.c, toDevice.d), stepY) : stepScale(stepY);
+    scaleX_ = pictureScale(std::hypot(toDevice.a, toDevice.b), stepX);
+    scaleY_ = pictureScale(std::hypot(toDevice.c, toDevice.d), stepY);
     // Blank pixels around the content keep its edges smooth when filtered; pixels shown at
     // their own size need none (their edge is a pixel edge).
     pad_ = obj.contentIsPixels() && scaleX_ == 1 && scaleY_ == 1 ? 0 : 1;
@@ -324,8 +325,7 @@ Rect LeafImage::tileBox(int col, int row) const {
 }
 
 void LeafImage::noteScale(uint64_t frame, double sx, double sy) {
-    if (sx == seenScaleX_ && sy == seenScaleY_) return;
-    if (seenScaleX_ > 0) scaleMovedFrame_ = frame;
+    if (sx != seenScaleX_ || sy != seenScaleY_) scaleSince_ = frame;
     seenScaleX_ = sx;
     seenScaleY_ = sy;
 }
@@ -338,9 +338,26 @@ bool LeafImage::prepare(Compositor& c, const DisplayObject& obj, const Rect& own
     noteScale(c.frame(), sx, sy);
     const int stepX = scaleStep(sx), stepY = scaleStep(sy);
     if (!valid_ || version_ != obj.contentVersion() || stepX != stepX_ || stepY != stepY_) {
-        reset(c, obj, own, toDevice, stepX, stepY, scaleMovedFrame_ != c.frame());
+        reset(c, obj, own, toDevice, stepX, stepY);
     }
     return true;
+}
+
+uint64_t LeafImage::settleScale(Compositor& c, const DisplayObject& obj, const Rect& own,
+                                const Matrix& toDevice, double& budget) {
+    const uint64_t made = generation_;
+    if (!prepare(c, obj, own, toDevice) || generation_ != made || c.frame() < scaleSince_ + kSettleFrames ||
+        budget <= 0) {
+        return generation_;
+    }
+    const double wantX = pictureScale(std::hypot(toDevice.a, toDevice.b), stepX_);
+    const double wantY = pictureScale(std::hypot(toDevice.c, toDevice.d), stepY_);
+    if (std::abs(wantX - scaleX_) <= 1e-9 * wantX && std::abs(wantY - scaleY_) <= 1e-9 * wantY) {
+        return generation_;
+    }
+    budget -= (wantX * own.width + 2) * (wantY * own.height + 2);
+    reset(c, obj, own, toDevice, stepX_, stepY_);
+    return generation_;
 }
 
 void LeafImage::warm(Compositor& c, const DisplayObject& obj, const Rect& own,

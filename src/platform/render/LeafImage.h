@@ -1,11 +1,12 @@
 #pragma once
 // The cached picture of one object's own content (a shape's graphics, a text field, a
-// bitmap), drawn by cairo and cut into tiles of at most kTileSide pixels, each drawn only
-// once it is on screen (or warmed up just ahead of it). The picture is drawn again when the
-// content version changes or the scale moves to another scale step (2^(1/4)); within a step
-// it is stretched. It is made at the object's own scale, or at the step's where the scale
-// is moving in that frame (a tween then stretches it at most an eighth of an octave), so a
-// still object is shown 1:1. Moving, rotating or fading the object only moves the quads.
+// bitmap), drawn by cairo at the object's on-screen scale and cut into tiles of at most
+// kTileSide pixels, each drawn only once it is on screen (or warmed up just ahead of it).
+// The picture is drawn again when the content version changes, or when the scale moves to
+// another scale step (2^(1/4)): while an object grows or shrinks, its picture is stretched
+// within a step. Once its scale held for a few frames, a picture made at another scale is
+// made again at the object's own (settleScale), so that a still object is shown 1:1. Moving,
+// rotating or fading the object only moves the quads.
 //
 // Where the picture lands 1:1 on device pixels it is sampled at the nearest pixel, and its
 // opaque tiles are drawn without blending (leaving out the blank pad around the picture). A
@@ -39,6 +40,9 @@ public:
     // parts (texels).
     static constexpr int kBlockSide = 32;
     static constexpr int kBlocksPerSide = kTileSide / kBlockSide;
+    // Frames a scale must hold before a picture stretched to it is made again at it: a clip
+    // that only pauses between its tweens keeps its pictures.
+    static constexpr uint64_t kSettleFrames = 6;
 
     // Draws the object's content (whose own bounds are `own`) with `toDevice` at `alpha`.
     void draw(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
@@ -56,6 +60,15 @@ public:
     void release(TextureAtlas& atlas);
     // Marks the tiles as shown this frame (the texture budget keeps them).
     void touch(TextureAtlas& atlas) const;
+
+    // Brings the picture to the object's scale before the frame is drawn (call once a frame
+    // for an object on the window, before plan or draw): a picture of another scale step,
+    // content or none is made afresh, and one stretched from a scale the object no longer
+    // has is made again at its scale once that held for kSettleFrames frames, while `budget`
+    // (picture pixels, counted down) lasts. Returns a number that changes with every new
+    // picture, a part of what decides the object's pixels.
+    uint64_t settleScale(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
+                         double& budget);
 
     bool valid() const { return valid_; }
     int stepX() const { return stepX_; }
@@ -108,10 +121,9 @@ public:
 private:
     bool prepare(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice);
     // A new picture for `toDevice` at scale steps stepX, stepY: at the object's own scale
-    // where that lies in those steps and `own` (the scale is not moving), else at the steps'
-    // scales.
+    // where that lies in those steps, else at the steps' scales.
     void reset(Compositor& c, const DisplayObject& obj, const Rect& own, const Matrix& toDevice,
-               int stepX, int stepY, bool ownScale);
+               int stepX, int stepY);
     // Notes the object's scale as seen in frame `frame`.
     void noteScale(uint64_t frame, double sx, double sy);
     Tile rasterise(Compositor& c, const DisplayObject& obj, int col, int row);
@@ -164,10 +176,10 @@ private:
 
     bool valid_ = false;
     uint64_t version_ = 0;
-    // The object's scale when last seen, and the last frame it changed in (0: never, since
-    // it was first seen).
+    uint64_t generation_ = 0;  // counts the pictures made
+    // The object's scale when last seen, and the frame it was first seen at that scale.
     double seenScaleX_ = 0, seenScaleY_ = 0;
-    uint64_t scaleMovedFrame_ = 0;
+    uint64_t scaleSince_ = 0;
     int stepX_ = 0, stepY_ = 0;
     int pad_ = 1;
     // Image pixel = scale * content point + offset.

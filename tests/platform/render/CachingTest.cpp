@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "platform/render/FlatImage.h"
+#include "platform/render/LeafImage.h"
 #include "platform/render/PaintPool.h"
 #include "platform/render/TextureAtlas.h"
 
@@ -102,23 +103,50 @@ TEST_F(Caching, ScaleStepsDecideWhenAPictureIsDrawnAgain) {
     expectMatchesReference();
 }
 
-TEST_F(Caching, AStillObjectsPictureIsMadeAtItsOwnScaleAMovingOnesAtItsStep) {
-    // Shown still at 1.25 (between the steps 1.19 and 1.41), its edges on whole pixels: made
-    // at 1.25 and shown 1:1, so its opaque pixels are copied.
+TEST_F(Caching, APictureStretchedWhileItsScaleMovedIsMadeAgainAtItsScaleOnceItHolds) {
     auto leaf = box(0xFECA57, 20, 20, 40, 40);
-    leaf->setScale(1.25);
+    leaf->setScale(1.2);
     stage->addChild(leaf);
     ASSERT_TRUE(r().render(*stage));
+    // Growing within the step: stretched, not made again while the scale moves.
+    for (double scale : {1.21, 1.23, 1.25}) {
+        leaf->setScale(scale);
+        ASSERT_TRUE(r().render(*stage));
+        EXPECT_EQ(last().rasterised, 0) << "scale " << scale;
+        EXPECT_EQ(last().opaqueQuads, 0) << "stretched, it is blended";
+    }
+    // Held for a few frames: made at 1.25 and drawn again, 1:1 (its edges on whole pixels),
+    // so its opaque pixels are copied.
+    const auto hold = [&] {
+        for (uint64_t i = 1; i < render::LeafImage::kSettleFrames; ++i) EXPECT_FALSE(r().render(*stage));
+    };
+    hold();
+    ASSERT_TRUE(r().render(*stage)) << "the new picture is drawn";
     EXPECT_EQ(last().rasterised, 1);
     EXPECT_EQ(last().opaqueQuads, 1);
     expectMatchesReference();
-    // Grown into the next step: made at the step's scale and stretched, so it is blended.
-    leaf->setScale(1.5);
+    EXPECT_FALSE(r().render(*stage)) << "then nothing changes";
+
+    // Pictures made again are spread over frames: about a quarter of a megapixel a frame.
+    auto big = [&](double x) {
+        auto b = box(0x2E86DE, 0, 0, 1200, 1200);
+        b->setPosition(x, 0);
+        stage->addChild(b);
+        return b;
+    };
+    auto a = big(-1100), b = big(150);
     ASSERT_TRUE(r().render(*stage));
-    EXPECT_EQ(last().rasterised, 1);
-    EXPECT_EQ(last().opaqueQuads, 0);
-    expectMatchesReference();
+    a->setScale(1.05);
+    b->setScale(1.05);
+    ASSERT_TRUE(r().render(*stage));
+    ASSERT_EQ(last().rasterised, 0);
+    hold();
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 1) << "the first of the two";
+    ASSERT_TRUE(r().render(*stage));
+    EXPECT_EQ(last().rasterised, 1) << "the second";
     EXPECT_FALSE(r().render(*stage));
+    expectMatchesReference();
 }
 
 TEST_F(Caching, LeavesOutsideTheViewAreNotDrawn) {

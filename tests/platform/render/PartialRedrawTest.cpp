@@ -8,6 +8,7 @@
 #include "RenderFixture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/render/DamageRegion.h"
+#include "platform/render/LeafImage.h"
 
 namespace rendertest {
 namespace {
@@ -93,6 +94,7 @@ struct Scene {
 struct Step {
     const char* name;
     std::function<void(Scene&)> apply;
+    int frames = 1;  // drawn before the frames are compared
 };
 
 std::vector<Step> steps() {
@@ -117,8 +119,10 @@ std::vector<Step> steps() {
              s.wheel->setRotation(100);
              s.wheel->setScale(1.3);
          }},
-        // Within the scale step the picture is stretched.
+        // Within the scale step the picture is stretched; once the scale holds it is made
+        // again at that scale, and drawn again.
         {"grow by a little", [](Scene& s) { s.wheel->setScale(1.36); }},
+        {"hold the size", [](Scene&) {}, static_cast<int>(render::LeafImage::kSettleFrames)},
         {"reorder", [](Scene& s) { s.strip->setChildIndex(s.figure.get(), 0); }},
         {"back on top", [](Scene& s) { s.strip->addChild(s.figure); }},
         {"scroll far", [](Scene& s) { s.strip->setX(-150); }},
@@ -156,6 +160,10 @@ void runSequence(Target kind, bool probeKeptBuffer = true) {
     auto run = [&](const Step& step, const std::string& name) {
         step.apply(partial);
         step.apply(whole);
+        for (int i = 1; i < step.frames; ++i) {
+            partialSurface->renderer().render(*partial.stage);
+            wholeSurface->renderer().render(*whole.stage);
+        }
         check(name);
     };
     check("first frame");
