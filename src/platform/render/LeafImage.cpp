@@ -350,8 +350,9 @@ uint64_t LeafImage::settleScale(Compositor& c, const DisplayObject& obj, const R
         budget <= 0) {
         return generation_;
     }
-    const double wantX = pictureScale(std::hypot(toDevice.a, toDevice.b), stepX_);
-    const double wantY = pictureScale(std::hypot(toDevice.c, toDevice.d), stepY_);
+    // prepare noted the object's scale.
+    const double wantX = pictureScale(seenScaleX_, stepX_);
+    const double wantY = pictureScale(seenScaleY_, stepY_);
     if (std::abs(wantX - scaleX_) <= 1e-9 * wantX && std::abs(wantY - scaleY_) <= 1e-9 * wantY) {
         return generation_;
     }

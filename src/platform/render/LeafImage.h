@@ -8,8 +8,9 @@
 // made again at the object's own (settleScale), so that a still object is shown 1:1. Moving,
 // rotating or fading the object only moves the quads.
 //
-// Where the picture lands 1:1 on device pixels it is sampled at the nearest pixel, and its
-// opaque tiles are drawn without blending (leaving out the blank pad around the picture). A
+// Where the picture lands 1:1 on device pixels, its opaque tiles are drawn without blending
+// (leaving out the blank pad around the picture), and it is sampled at the nearest texel
+// when the compositor asks for that (else filtered, which then reads texel centres only). A
 // picture shown at its own scale goes on the nearest whole pixels also while it moves by
 // fractions (a character carried by a finger, a background scrolling under the scene), so
 // that it is always copied 1:1. Pixel content (bitmaps) shown at scale 1 has no pad at all.
