@@ -365,6 +365,9 @@ void PersonPanel::pullOut(const vo::TouchedPointItemPtr& item, const Point& stag
         return;
     }
     item->curPoint = stagePt;
+    // Its rise or sink with the drawer may still be due: it would move the character wherever
+    // it is carried and dropped.
+    platform::tweens().killTweensOf(*person, {"y"});
     events::DragEvent start(events::DragEvent::DRAG_START, nullptr, item);
     dispatchEvent(start);
     if (auto p = std::dynamic_pointer_cast<base::Person>(person)) p->introSelf();
@@ -522,8 +525,9 @@ void PersonPanel::initWithInfo(const std::optional<PersonPanelInfo>& info,
     persons_.clear();
     personList_->removeChildren();
 
+    // A rise or sink still due would move a character the new scene stood elsewhere too.
+    for (const auto& p : personRefs_) tw.killTweensOf(*p, {"y"});
     const auto intoRow = [&](const std::shared_ptr<SmallPerson>& p) {
-        tw.killTweensOf(*p, {"y"});
         p->setVisible(true);
         personList_->addChild(p);
     };

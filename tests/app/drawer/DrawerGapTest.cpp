@@ -219,6 +219,37 @@ TEST_F(DrawerGap, DroppingAPulledOutCharacterBackOnTheOpenDrawerPutsItIntoTheRow
     EXPECT_DOUBLE_EQ(person->y(), 352);
 }
 
+TEST_F(DrawerGap, ACharacterPulledOutBeforeTheRowHasRisenOrSunkStaysUnderTheFingerAndWhereItIsDropped) {
+    // The row's characters rise and sink with the drawer each after a delay of up to 200 ms:
+    // one pulled out before its turn is no longer the row's to move.
+    for (bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opening" : "closing");
+        TearDown();
+        SetUp();
+        startDrawer();
+        if (!opening) open();
+        pressButton();
+        const auto person = slotView(3);
+        const Point p = onPerson(3);
+        hs->press(kMouse, p.x, p.y);
+        hs->move(kMouse, p.x, p.y - 100);
+        hs->move(kMouse, 900, 500);
+        ASSERT_EQ(person->parent(), game().dragLayer().get());
+        const Point carried = person->localToGlobal({0, 0});
+        hs->advance(500);
+        EXPECT_DOUBLE_EQ(person->localToGlobal({0, 0}).x, carried.x);
+        EXPECT_DOUBLE_EQ(person->localToGlobal({0, 0}).y, carried.y);
+        hs->release(kMouse, 900, 500);
+        ASSERT_NE(person->parent(), panel().personList().get());
+        settle();
+        const Point landed = person->localToGlobal({0, 0});
+        hs->advance(1000);
+        EXPECT_DOUBLE_EQ(person->localToGlobal({0, 0}).y, landed.y);
+        // Where the scene laid it: within a step of the drop, not down at the row's height.
+        EXPECT_NEAR(landed.y, carried.y, 120);
+    }
+}
+
 TEST_F(DrawerGap, TakingTheLastCharacterOutIntoTheSceneFindsTheGroupPhotoOnce) {
     using app::controller::CaiDanController;
     startDrawer();
