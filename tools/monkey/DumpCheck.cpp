@@ -1,5 +1,6 @@
 #include "DumpCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -57,6 +58,7 @@ struct Seen {
     std::string place;  // "drawer", "drag layer", "floor <name>" or "elsewhere"
     const json* floor = nullptr;
     Matrix inFloor;     // the character's transform in its floor's space
+    const json* node = nullptr;
 };
 
 struct Walker {
@@ -85,7 +87,7 @@ struct Walker {
             }
             if (isCharacter(c)) {
                 const bool known = cFloor || cPlace == "drawer" || cPlace == "drag layer";
-                seen[name].push_back({p, known ? cPlace : "elsewhere", cFloor, m});
+                seen[name].push_back({p, known ? cPlace : "elsewhere", cFloor, m, &c});
                 continue;  // a character holds no characters
             }
             walk(c, p, cPlace, cFloor, m);
@@ -116,14 +118,12 @@ Walker walkScene(const json& scene) {
     return w;
 }
 
-// The floor's width in its own units: its bounds on the window, over its scale there.
-double floorWidth(const json& dump, const json& floor) {
-    // The floor's scale on the window: the product of the scales from the stage down.
-    double scale = 1;
+// The nodes from the stage down to `target`, both included (empty when it is not there).
+std::vector<const json*> chainTo(const json& dump, const json& target) {
     std::vector<const json*> chain;
     std::function<bool(const json&)> find = [&](const json& n) {
         chain.push_back(&n);
-        if (&n == &floor) return true;
+        if (&n == &target) return true;
         if (auto kids = n.find("children"); kids != n.end()) {
             for (const json& c : *kids) {
                 if (find(c)) return true;
@@ -133,9 +133,33 @@ double floorWidth(const json& dump, const json& floor) {
         return false;
     };
     find(dump["stage"]);
-    for (const json* n : chain) scale *= std::abs(number(*n, "scaleX", 1));
+    return chain;
+}
+
+// The node's transform on the window: the product of the transforms from the stage down.
+Matrix onWindow(const json& dump, const json& node) {
+    Matrix m;
+    for (const json* n : chainTo(dump, node)) m = m.then(local(*n));
+    return m;
+}
+
+// The floor's width in its own units: its bounds on the window, over its scale there.
+double floorWidth(const json& dump, const json& floor) {
+    const double scale = std::abs(onWindow(dump, floor).a);
     const double w = floor.contains("bounds") ? number(floor["bounds"], "width", 0) : 0;
     return scale > 0 ? w / scale : 0;
+}
+
+// The share of a character's height above its floor's bottom edge (0 when the dump does not
+// give its bounds). Floors are neither turned nor mirrored upside down.
+double shownAboveFloor(const json& dump, const Seen& s) {
+    if (!s.node->contains("bounds")) return 0;
+    const json& b = (*s.node)["bounds"];
+    const double scale = std::abs(onWindow(dump, *s.floor).d);
+    const double height = number(b, "height", 0) / scale;
+    if (!(height > 0)) return 0;
+    const double top = s.inFloor.ty + (number(b, "y", 0) - onWindow(dump, *s.node).ty) / scale;
+    return std::clamp((kFloorHeight - top) / height, 0.0, 1.0);
 }
 
 }  // namespace
@@ -180,7 +204,8 @@ std::vector<std::string> checkDump(const json& dump, const std::set<std::string>
             } else if (s.floor) {
                 const double x = s.inFloor.tx, y = s.inFloor.ty;
                 const double width = floorWidth(dump, *s.floor);
-                if (x < -kTolerance || x > width + kTolerance || y < -kTolerance || y > kFloorHeight + kTolerance) {
+                const bool sunk = y > kFloorHeight + kTolerance && shownAboveFloor(dump, s) < kLeastShown;
+                if (x < -kTolerance || x > width + kTolerance || y < -kTolerance || sunk) {
                     problems.push_back(name + " stands outside its floor at (" + fmt(x) + ", " + fmt(y) +
                                        "); the floor is 0 to " + fmt(width) + " by 0 to " + fmt(kFloorHeight) +
                                        " (" + s.path + ")");

@@ -3,7 +3,8 @@
 //   - every character of the roster is in the tree exactly once (in the drawer's row, a
 //     scene's floor or the drag layer);
 //   - every character lying in a scene stands inside that scene's floor (0 to its width,
-//     0 to 1080, in the floor's own units), also while fingers are down;
+//     0 to 1080, in the floor's own units), also while fingers are down; feet below the
+//     bottom edge pass while at least kLeastShown of the character's height shows above it;
 //   - with every finger and the mouse button up, the drag layer holds nothing.
 // The roster is what the first dump in the park shows: the game scene's characters
 // ("person1" to "person13", class ui.base.SmallPerson) in the drawer or in the park. A dump
@@ -29,5 +30,12 @@ std::vector<std::string> checkDump(const nlohmann::json& dump, const std::set<st
 
 // The floor height every scene's floor has, in its own units.
 inline constexpr double kFloorHeight = 1080;
+
+// A floor lays a dropped object inside its edges and then onto its ground lines and out of
+// its no-go areas, and some of those reach below the bottom edge: three venues' corner lines
+// end 200 to 280 units lower, and the circus has an area that leaves feet at 1133. A
+// character stood there still shows at least half of itself; one with less than this share
+// of its height above the edge is taken as lost below the floor.
+inline constexpr double kLeastShown = 0.25;
 
 }  // namespace monkey

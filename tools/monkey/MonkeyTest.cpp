@@ -21,6 +21,14 @@ json node(const std::string& name, const std::string& cls, double x, double y, j
 
 json character(const std::string& name, double x, double y) { return node(name, "ui.base.SmallPerson", x, y); }
 
+// A character on the bench of sceneDump, `height` units tall above its feet, with its bounds
+// on the window as a dump gives them (the bench's origin is at (200, 687) there).
+json standing(const std::string& name, double x, double y, double height) {
+    json c = character(name, x, y);
+    c["bounds"] = {{"x", 200 + x - 80}, {"y", 687 + y - height}, {"width", 160}, {"height", height}};
+    return c;
+}
+
 // A game scene with a 2000-unit floor, the drawer's row and the drag layer.
 json sceneDump(json row, json ground, json dragged) {
     json floor = node("youLeChang", "ui.YouLeChang", 0, 0,
@@ -97,6 +105,15 @@ TEST(DumpCheck, ASoundTreePasses) {
     const json d = sceneDump({character("person2", 100, 352)}, {character("person3", 40, 100)}, json::array());
     EXPECT_EQ(monkey::rosterOf(d), (std::set<std::string>{"person2", "person3"}));
     EXPECT_TRUE(monkey::checkDump(d, monkey::rosterOf(d)).empty());
+    // Feet below the bottom edge where the floors' lines and areas put them: 7.5 units down
+    // on a venue's line, at the circus's low area (1133), in a corner (1185), and one with
+    // a quarter of itself still showing.
+    for (double feet : {1087.5, 1133.0, 1185.0, 1237.0}) {
+        SCOPED_TRACE(feet);
+        const json low = sceneDump({character("person2", 100, 352)}, {standing("person3", 40, feet - 800, 210)},
+                                   json::array());
+        EXPECT_TRUE(monkey::checkDump(low, monkey::rosterOf(low)).empty());
+    }
 }
 
 TEST(DumpCheck, FindsEachKindOfFault) {
@@ -122,6 +139,10 @@ TEST(DumpCheck, FindsEachKindOfFault) {
          "person3 stands outside its floor at (500.0, -100.0)"},
         {"past its right edge", sceneDump({character("person2", 0, 0)}, {character("person3", 1600, 0)}, json::array()),
          "person3 stands outside its floor at (2100.0, 800.0); the floor is 0 to 2000.0"},
+        {"mostly below the bottom edge", sceneDump({character("person2", 0, 0)}, {standing("person3", 0, 440, 210)}, json::array()),
+         "person3 stands outside its floor at (500.0, 1240.0)"},
+        {"out of sight below it", sceneDump({character("person2", 0, 0)}, {standing("person3", 0, 628, 210)}, json::array()),
+         "person3 stands outside its floor at (500.0, 1428.0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
