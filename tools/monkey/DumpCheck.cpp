@@ -151,14 +151,16 @@ double floorWidth(const json& dump, const json& floor) {
 }
 
 // The share of a character's height above its floor's bottom edge (0 when the dump does not
-// give its bounds). Floors are neither turned nor mirrored upside down.
+// give its bounds): its bounds on the window, taken into the floor's units. Floors are
+// neither turned nor mirrored upside down.
 double shownAboveFloor(const json& dump, const Seen& s) {
     if (!s.node->contains("bounds")) return 0;
     const json& b = (*s.node)["bounds"];
-    const double scale = std::abs(onWindow(dump, *s.floor).d);
+    const Matrix floor = onWindow(dump, *s.floor);
+    const double scale = std::abs(floor.d);
     const double height = number(b, "height", 0) / scale;
     if (!(height > 0)) return 0;
-    const double top = s.inFloor.ty + (number(b, "y", 0) - onWindow(dump, *s.node).ty) / scale;
+    const double top = (number(b, "y", 0) - floor.ty) / scale;
     return std::clamp((kFloorHeight - top) / height, 0.0, 1.0);
 }
 
